@@ -1,0 +1,100 @@
+#include "drcprocessor.h"
+
+#include "drcrunsteps.h"
+#include "failurereport.h"
+#include "nativepath.h"
+#include "options.h"
+#include "soxprocessor.h"
+#include "targets.h"
+
+#include <QFileInfo>
+
+#include <iostream>
+
+DrcProcessor::DrcProcessor(Options& options, StandardFilterRunPanel* parentWindow,
+                           QString samplingRate)
+    : options(options), parentWindow(parentWindow), samplingRate(std::move(samplingRate)) {}
+
+void DrcProcessor::run() {
+    parentWindow->enableDisableGenerateFiltersButton(false);
+    drcrun::pause();
+    QStringList failed;
+    {
+        drcrun::GenerationLock lock(parentWindow);
+        Targets(options).writeTargetPointsFile(samplingRate.toInt());
+        for (const FilterType type : allFilterTypes) {
+            // Asked just before its turn: a tick changed during the run still counts.
+            if (parentWindow->checkSelectedFilterType(type) && !runDrc(type)) {
+                failed.append(filterTypeName(type));
+            }
+        }
+    }
+    parentWindow->setStatus(drcrun::finishedStatus(failed));
+    drcrun::pause();
+    parentWindow->enableDisableGenerateFiltersButton(true);
+}
+
+bool DrcProcessor::runDrc(FilterType type) {
+    const QString t = filterTypeName(type);
+    const QString& r = samplingRate;
+    const auto status = [this](const QString& text) {
+        parentWindow->setStatus(text);
+        drcrun::pause();
+    };
+    try {
+        const QString root = drcrun::rootPath(options);
+        const QString calibration = drcrun::calibrationOptions(options);
+        const QString configuration = t + r + QStringLiteral(".drc");
+        drcrun::ChannelJob job{drcrun::Channel::Left, t, r, filterTypeTag(type), std::nullopt,
+                               configuration};
+
+        status(QStringLiteral("Generating left channel ") + t + QLatin1Char(' ') + r +
+               QStringLiteral(" filter"));
+        drcrun::runChannel(root, calibration, job);
+
+        status(QStringLiteral("Parsing results to find center"));
+        impulseCenter = parseResultsFileForImpulseCenter(
+            drcrun::logName(drcrun::Channel::Left, t, r));
+
+        status(QStringLiteral("Generating right channel ") + t + QStringLiteral(" configuration file"));
+        status(QStringLiteral("Generating right channel ") + t + QLatin1Char(' ') + r +
+               QStringLiteral(" filter"));
+        job.channel = drcrun::Channel::Right;
+        job.centre = impulseCenter;
+        drcrun::runChannel(root, drcrun::calibrationOptions(options), job);
+
+        return generateWavFile(r, type);
+    } catch (const std::exception& failure) {
+        printFailure(std::cerr, failure, "DrcProcessor.runDrc");
+        std::cerr << "The " << t.toStdString() << ' ' << r.toStdString()
+                  << " filter was not generated; see "
+                  << drcrun::logName(drcrun::Channel::Left, t, r).toStdString() << std::endl;
+        return false;
+    }
+}
+
+QString DrcProcessor::parseResultsFileForImpulseCenter(const QString& logName) {
+    return drcrun::parseResultsFileForImpulseCenter(logName);
+}
+
+bool DrcProcessor::generateWavFile(const QString& rate, FilterType type) {
+    const QString folder = drcrun::rootPath(options) + QStringLiteral("\\ConvolverFilters\\");
+    const QString tag = filterTypeTag(type);
+    const QString left = folder + drcrun::channelFilterName(drcrun::Channel::Left, rate, tag);
+    const QString right = folder + drcrun::channelFilterName(drcrun::Channel::Right, rate, tag);
+    const QString wav = folder + QStringLiteral("Stereo") + rate + tag + QStringLiteral(".wav");
+
+    parentWindow->setStatus(QStringLiteral("Generating custom ") + rate +
+                            QStringLiteral(" stereo WAV file"));
+    drcrun::pause();
+    const bool leftWritten = QFileInfo::exists(platform::nativePath(left));
+    const bool rightWritten = QFileInfo::exists(platform::nativePath(right));
+    const bool written = SoxProcessor(options).createWavFromRawPcm(left, right, wav, rate, true);
+    if (!written) {
+        drcrun::reportMissingFilter(filterTypeName(type) + QLatin1Char(' ') + rate,
+                                    filterTypeName(type), rate,
+                                    impulseCenter.value_or(drcrun::centreNotFound), leftWritten,
+                                    rightWritten);
+    }
+    return written;
+}

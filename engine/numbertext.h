@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// Numbers as this program writes them into files and command lines.
+namespace numbertext {
+
+/// The shortest fixed-notation text that reads back to the same double, always with a
+/// fractional part: -30.0, 1.25, 0.001.
+QString fromDouble(double value);
+
+/// As fromDouble, for a single-precision value (shortest text for the float itself).
+QString fromFloat(float value);
+
+/// Nearest whole number with halves going up: floor(x + 0.5), so -2.5 gives -2.
+long long nearestWhole(double value);
+
+/// The whole part of a value, its fraction dropped toward zero: 99.9 gives 99, -0.5 gives 0.
+long long dropFraction(double value);
+
+} // namespace numbertext

@@ -1,0 +1,161 @@
+#include "optionsfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <stdexcept>
+
+namespace optionsfile {
+
+namespace {
+
+const QString formatName = QStringLiteral("Velmora options");
+constexpr int formatVersion = 1;
+const QString recordKind = QStringLiteral("Options");
+
+[[noreturn]] void damaged(const QString& what) {
+    throw std::runtime_error(
+        QStringLiteral("%1 is damaged: %2").arg(Options::fileName, what).toStdString());
+}
+
+QJsonValue optionalText(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+std::optional<QString> readOptionalText(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (value.isNull() || value.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!value.isString()) {
+        damaged(key + QStringLiteral(" is not a text"));
+    }
+    return value.toString();
+}
+
+double readDouble(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble()) {
+        damaged(key + QStringLiteral(" is not a number"));
+    }
+    return value.toDouble();
+}
+
+bool readBool(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isBool()) {
+        damaged(key + QStringLiteral(" is not true or false"));
+    }
+    return value.toBool();
+}
+
+QJsonValue encodePoints(const std::optional<FrequencyAmplitudePoints::Stored>& points) {
+    if (!points) {
+        return QJsonValue(QJsonValue::Null);
+    }
+    QJsonArray list;
+    for (const FrequencyAmplitudePoint& point : points->points) {
+        list.append(QJsonObject{{QStringLiteral("frequency"), point.getFrequency()},
+                                {QStringLiteral("amplitude"), point.getAmplitude()}});
+    }
+    return QJsonObject{{QStringLiteral("faPoints"), list},
+                       {QStringLiteral("lowestAmplitude"), points->lowestAmplitude},
+                       {QStringLiteral("highestAmplitude"), points->highestAmplitude},
+                       {QStringLiteral("lowestFrequency"), points->lowestFrequency},
+                       {QStringLiteral("highestFrequency"), points->highestFrequency},
+                       {QStringLiteral("initialized"), points->initialized}};
+}
+
+std::optional<FrequencyAmplitudePoints::Stored> decodePoints(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!value.isObject()) {
+        damaged(QStringLiteral("points is not a curve"));
+    }
+    const QJsonObject object = value.toObject();
+    const QJsonValue list = object.value(QStringLiteral("faPoints"));
+    if (!list.isArray()) {
+        damaged(QStringLiteral("faPoints is not a list"));
+    }
+    FrequencyAmplitudePoints::Stored stored;
+    for (const QJsonValue& entry : list.toArray()) {
+        if (!entry.isObject()) {
+            damaged(QStringLiteral("a point is not a frequency and an amplitude"));
+        }
+        const QJsonObject point = entry.toObject();
+        stored.points.append(FrequencyAmplitudePoint(readDouble(point, QStringLiteral("frequency")),
+                                                     readDouble(point, QStringLiteral("amplitude"))));
+    }
+    stored.lowestAmplitude = readDouble(object, QStringLiteral("lowestAmplitude"));
+    stored.highestAmplitude = readDouble(object, QStringLiteral("highestAmplitude"));
+    stored.lowestFrequency = readDouble(object, QStringLiteral("lowestFrequency"));
+    stored.highestFrequency = readDouble(object, QStringLiteral("highestFrequency"));
+    stored.initialized = readBool(object, QStringLiteral("initialized"));
+    return stored;
+}
+
+} // namespace
+
+QByteArray encode(const OptionsRecord& record) {
+    QJsonValue driver(QJsonValue::Null);
+    if (record.driverType) {
+        driver = *record.driverType == Options::InterfaceDriverType::ASIO
+                     ? QStringLiteral("ASIO")
+                     : QStringLiteral("DIRECT_SOUND");
+    }
+    const QJsonObject document{
+        {QStringLiteral("format"), formatName},
+        {QStringLiteral("version"), formatVersion},
+        {QStringLiteral("record"), recordKind},
+        {QStringLiteral("roomCorrectionRoot"), QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("roomCorrectionRootPath"), optionalText(record.roomCorrectionRootPath)},
+        {QStringLiteral("driverType"), driver},
+        {QStringLiteral("useMicCompensationFile"), record.useMicCompensationFile},
+        {QStringLiteral("micCompensationFile"), QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("micCompensationFilePath"), optionalText(record.micCompensationFilePath)},
+        {QStringLiteral("points"), encodePoints(record.points)},
+    };
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+std::optional<OptionsRecord> decode(const QByteArray& bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        throw std::runtime_error(QStringLiteral("%1 is not an options file: %2 at offset %3")
+                                     .arg(Options::fileName, error.errorString())
+                                     .arg(error.offset)
+                                     .toStdString());
+    }
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object.value(QStringLiteral("format")) != formatName ||
+        object.value(QStringLiteral("version")) != formatVersion) {
+        throw std::runtime_error(
+            QStringLiteral("%1 is of another format").arg(Options::fileName).toStdString());
+    }
+    if (object.value(QStringLiteral("record")) != recordKind) {
+        return std::nullopt;
+    }
+
+    OptionsRecord record;
+    record.roomCorrectionRootPath =
+        readOptionalText(object, QStringLiteral("roomCorrectionRootPath"));
+    const std::optional<QString> driver = readOptionalText(object, QStringLiteral("driverType"));
+    if (driver == QStringLiteral("ASIO")) {
+        record.driverType = Options::InterfaceDriverType::ASIO;
+    } else if (driver == QStringLiteral("DIRECT_SOUND")) {
+        record.driverType = Options::InterfaceDriverType::DIRECT_SOUND;
+    } else if (driver) {
+        damaged(QStringLiteral("unknown driver type ") + *driver);
+    }
+    record.useMicCompensationFile = readBool(object, QStringLiteral("useMicCompensationFile"));
+    record.micCompensationFilePath =
+        readOptionalText(object, QStringLiteral("micCompensationFilePath"));
+    record.points = decodePoints(object.value(QStringLiteral("points")));
+    return record;
+}
+
+} // namespace optionsfile

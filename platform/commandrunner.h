@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace platform {
+
+/// How a run of an outside program ended, as far as the waiting caller may care.
+struct RunOutcome {
+    bool timedOut = false; ///< the time-out struck and the program was ended
+    int exitCode = -1;     ///< of the last program run; -1 when none ran to its end
+};
+
+/// Starts outside programs and waits for them.
+///
+/// Command lines are the Windows command interpreter's ("cmd.exe /c ..."). On Windows
+/// they go to cmd.exe unchanged; elsewhere BatchInterpreter carries them out without any
+/// shell, so no text inside them is ever treated as a command of its own.
+class CommandRunner {
+public:
+    static constexpr std::chrono::milliseconds noTimeout{-1};
+
+    /// Runs one interpreter command line and waits for it. Throws std::runtime_error
+    /// when it cannot be started at all (unreadable text, redirection file that cannot
+    /// be created). A time-out ends the program and returns normally.
+    static RunOutcome runCommandLine(const QString& commandLine,
+                                     std::chrono::milliseconds timeout = noTimeout);
+
+    /// Starts a program directly with an argument list (never re-split from one text)
+    /// and waits for it; its output goes to this process's console. Throws
+    /// std::runtime_error when the program cannot be started.
+    static RunOutcome runProgram(const QString& programPathText, const QStringList& arguments,
+                                 std::chrono::milliseconds timeout = noTimeout);
+};
+
+} // namespace platform

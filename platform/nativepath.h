@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+/// Turns a path text as the program composes it (Windows separators, plain joining)
+/// into a path the running platform's file functions accept. Every file-system
+/// access goes through here so that nothing else needs to know about separators.
+QString nativePath(const QString& pathText);
+
+} // namespace platform

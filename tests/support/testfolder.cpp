@@ -1,0 +1,34 @@
+#include "testfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+WorkingFolder::WorkingFolder() : previous(QDir::currentPath()) {
+    QDir::setCurrent(dir.path());
+}
+
+WorkingFolder::~WorkingFolder() { QDir::setCurrent(previous); }
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+void assembleAppDir(const QString& directory, const QStringList& extraArguments) {
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral("bash"),
+                 QStringList{QStringLiteral(VELMORA_APPDIR_SCRIPT), directory} + extraArguments);
+    ASSERT_TRUE(script.waitForFinished(120000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+}
