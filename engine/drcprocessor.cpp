@@ -41,6 +41,8 @@ bool DrcProcessor::runDrc(FilterType type) {
         parentWindow->setStatus(text);
         drcrun::pause();
     };
+    // The log that tells what went wrong, should this type fail.
+    QString logToSee = drcrun::logName(drcrun::Channel::Left, t, r);
     try {
         const QString root = drcrun::rootPath(options);
         const QString calibration = drcrun::calibrationOptions(options);
@@ -61,14 +63,14 @@ bool DrcProcessor::runDrc(FilterType type) {
                QStringLiteral(" filter"));
         job.channel = drcrun::Channel::Right;
         job.centre = impulseCenter;
+        logToSee = drcrun::logName(drcrun::Channel::Right, t, r);
         drcrun::runChannel(root, drcrun::calibrationOptions(options), job);
 
         return generateWavFile(r, type);
     } catch (const std::exception& failure) {
         printFailure(std::cerr, failure, "DrcProcessor.runDrc");
         std::cerr << "The " << t.toStdString() << ' ' << r.toStdString()
-                  << " filter was not generated; see "
-                  << drcrun::logName(drcrun::Channel::Left, t, r).toStdString() << std::endl;
+                  << " filter was not generated; see " << logToSee.toStdString() << std::endl;
         return false;
     }
 }

@@ -1,0 +1,186 @@
+// The standard run against a stand-in DRC (a small script) and the real SoX, so the
+// order of steps, the texts and the failure handling can be checked in a second.
+#include "capture.h"
+#include "drcprocessor.h"
+#include "fakepanel.h"
+#include "options.h"
+#include "targets.h"
+#include "testfolder.h"
+#include "wavfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* fakeDrc = R"(#!/bin/sh
+# Stand-in for DRC: writes its output file and the centre line, unless the file
+# "fake-drc-mode" beside it asks for a failure.
+here=$(dirname "$0")
+mode=$(cat "$here/fake-drc-mode" 2>/dev/null)
+out=""; forced=""
+for a in "$@"; do
+    case "$a" in
+        --PSOutFile=*) out=${a#--PSOutFile=} ;;
+        --BCImpulseCenter=*) forced=${a#--BCImpulseCenter=} ;;
+    esac
+done
+echo "$*" >> "$here/args.txt"
+echo "start $out" >> "$here/journal.txt"
+[ "$mode" = slow ] && sleep 0.2
+[ "$mode" = fail-right ] && [ -n "$forced" ] && { echo "Error on the right"; exit 1; }
+[ "$mode" = fail-left ] && [ -z "$forced" ] && { echo "Error on the left"; exit 1; }
+if [ -z "$forced" ]; then
+    if [ "$mode" = no-dot ]; then echo "Impulse center found at sample 4096"
+    else echo "Impulse center found at sample 4096."; fi
+fi
+printf '\000\000\000\077%.0s' $(seq 1 256) > "$out"
+echo "end $out" >> "$here/journal.txt"
+)";
+
+class StandardRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = folder.filePath("app dir");
+        assembleAppDir(root);
+        const QString drc = root + "/drc-3.2.3/sample/drc.exe";
+        QFile::remove(drc);
+        writeAll(drc, fakeDrc);
+        QFile::setPermissions(drc, QFile::permissions(drc) | QFileDevice::ExeOwner);
+        options.setRoomCorrectionRoot(QDir(root));
+        options.setPoints(Targets(options).getTarget(Targets::TargetNames::Flat));
+    }
+
+    void setMode(const QByteArray& mode) { writeAll(sample("fake-drc-mode"), mode); }
+    QString sample(const QString& name) const { return root + "/drc-3.2.3/sample/" + name; }
+    QString output(const QString& name) const { return root + "/ConvolverFilters/" + name; }
+
+    WorkingFolder folder;
+    QString root;
+    Options options;
+};
+
+} // namespace
+
+TEST_F(StandardRun, CallsThePanelInTheOrderOfTheSteps) {
+    FakePanel panel({FilterType::soft});
+    DrcProcessor(options, &panel, "44100").run();
+    EXPECT_EQ(panel.calls(),
+              QStringList({"button false", "check erb", "check minimal", "check soft",
+                           "status Generating left channel soft 44100 filter",
+                           "status Parsing results to find center",
+                           "status Generating right channel soft configuration file",
+                           "status Generating right channel soft 44100 filter",
+                           "status Generating custom 44100 stereo WAV file", "check normal",
+                           "check strong", "status Finished generating filters", "button true"}));
+    EXPECT_EQ(readWavInfo(output("Stereo44100SOFT.wav")).channels, 2);
+    EXPECT_FALSE(QFileInfo::exists(output("LeftSpeaker44100SOFT.pcm")));
+    EXPECT_FALSE(QFileInfo::exists(output("RightSpeaker44100SOFT.pcm")));
+    const QStringList args = QString::fromUtf8(readAll(sample("args.txt"))).split('\n');
+    EXPECT_TRUE(args.at(1).contains("--BCImpulseCenterMode=M --BCImpulseCenter=4096 soft44100.drc"));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("PellwickRunDRCLeftsoft_44100.bat")));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("drcOutputRight44100soft.txt")));
+}
+
+TEST_F(StandardRun, WithNothingTickedOnlyTheTargetPointsFileIsWritten) {
+    FakePanel panel;
+    DrcProcessor(options, &panel, "48000").run();
+    EXPECT_EQ(panel.calls(), QStringList({"button false", "check erb", "check minimal", "check soft",
+                                          "check normal", "check strong",
+                                          "status Finished generating filters", "button true"}));
+    EXPECT_TRUE(readAll(sample("VelmoraCustomizedPoints.txt")).endsWith("22000 -3.0\r\n24000 -30.0\r\n"));
+}
+
+TEST_F(StandardRun, ATickRemovedDuringTheRunSkipsThatType) {
+    FakePanel panel({FilterType::soft, FilterType::strong});
+    panel.onStatus = [&](const QString& status) {
+        if (status.startsWith("Generating left channel soft")) {
+            panel.setTicked({FilterType::soft});
+        }
+    };
+    DrcProcessor(options, &panel, "44100").run();
+    EXPECT_TRUE(QFileInfo::exists(output("Stereo44100SOFT.wav")));
+    EXPECT_FALSE(QFileInfo::exists(output("Stereo44100STRONG.wav")));
+    EXPECT_EQ(panel.lastStatus(), "Finished generating filters");
+}
+
+TEST_F(StandardRun, AnEarlierWavFileIsReplaced) {
+    writeAll(output("Stereo44100ERB.wav"), "an old filter");
+    FakePanel panel({FilterType::erb});
+    DrcProcessor(options, &panel, "44100").run();
+    EXPECT_TRUE(readWavInfo(output("Stereo44100ERB.wav")).valid);
+}
+
+TEST_F(StandardRun, FailedFiltersAreNamedAndTheRunGoesOn) {
+    const struct {
+        QByteArray mode;
+        QString log; // the log the console points to
+    } cases[] = {
+        {"fail-right", "drcOutputRight44100erb.txt"},
+        {"fail-left", "drcOutputLeft44100erb.txt"},
+        {"no-dot", "drcOutputLeft44100erb.txt"},
+    };
+    for (const auto& c : cases) {
+        setMode(c.mode);
+        FakePanel panel({FilterType::erb, FilterType::soft});
+        Capture err(std::cerr);
+        DrcProcessor(options, &panel, "44100").run();
+        EXPECT_EQ(panel.lastStatus(), "Finished generating filters; failed: erb, soft") << c.mode.data();
+        EXPECT_EQ(panel.calls().last(), "button true");
+        // The second type still ran after the first failed.
+        EXPECT_TRUE(panel.calls().contains("status Generating left channel soft 44100 filter")) << c.mode.data();
+        EXPECT_NE(err.text().find(c.log.toStdString()), std::string::npos) << c.mode.data() << err.text();
+        EXPECT_FALSE(QFileInfo::exists(output("Stereo44100ERB.wav")));
+    }
+}
+
+TEST_F(StandardRun, ABrokenDirectoryFailsEveryTypeCleanly) {
+    const struct {
+        const char* what;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"no directory", [&] { options.setRoomCorrectionRoot(QDir(folder.filePath("missing"))); }},
+        {"no sample folder", [&] { QDir(root + "/drc-3.2.3").removeRecursively(); }},
+        {"no SoX", [&] { QDir(root + "/sox-14.3.2").removeRecursively(); }},
+        {"no output folder", [&] { QDir(root + "/ConvolverFilters").removeRecursively(); }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.breakIt();
+        FakePanel panel({FilterType::erb, FilterType::minimal, FilterType::soft, FilterType::normal,
+                         FilterType::strong});
+        Capture out(std::cout);
+        Capture err(std::cerr);
+        DrcProcessor(options, &panel, "44100").run();
+        EXPECT_EQ(panel.lastStatus(),
+                  "Finished generating filters; failed: erb, minimal, soft, normal, strong")
+            << c.what;
+        EXPECT_EQ(panel.calls().last(), "button true") << c.what;
+    }
+}
+
+TEST_F(StandardRun, OverlappingRunsTakeTurns) {
+    setMode("slow");
+    FakePanel first({FilterType::erb});
+    FakePanel second({FilterType::soft});
+    DrcProcessor one(options, &first, "44100");
+    DrcProcessor two(options, &second, "44100");
+    one.start();
+    QThread::msleep(50);
+    two.start();
+    ASSERT_TRUE(one.wait(60000));
+    ASSERT_TRUE(two.wait(60000));
+    // Each DRC run ends before the next starts.
+    const QStringList journal =
+        QString::fromUtf8(readAll(sample("journal.txt"))).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(journal.size(), 8);
+    for (int i = 0; i < journal.size(); i += 2) {
+        EXPECT_TRUE(journal.at(i).startsWith("start ")) << journal.join('|').toStdString();
+        EXPECT_EQ(journal.at(i + 1), "end " + journal.at(i).mid(6));
+    }
+    EXPECT_TRUE(second.calls().contains("status Waiting for the filter generation already running"));
+    EXPECT_EQ(first.lastStatus(), "Finished generating filters");
+    EXPECT_EQ(second.lastStatus(), "Finished generating filters");
+}
