@@ -6,14 +6,13 @@
 
 using EntryNames = ConfigurationEntries::EntryNames;
 
-const std::array<EntryNames, ConfigurationEntries::entryCount>
-    ConfigurationEntries::allEntryNames{
-        EntryNames::BCInitWindow,     EntryNames::EPLowerWindow,    EntryNames::EPUpperWindow,
-        EntryNames::EPWindowExponent, EntryNames::MPLowerWindow,    EntryNames::MPUpperWindow,
-        EntryNames::MPWindowExponent, EntryNames::RTLowerWindow,    EntryNames::RTUpperWindow,
-        EntryNames::RTWindowExponent, EntryNames::MPPFFinalWindow,  EntryNames::EPPFFinalWindow,
-        EntryNames::ISPELowerWindow,  EntryNames::ISPEUpperWindow,  EntryNames::RTWindowGap,
-        EntryNames::RTOutWindow,      EntryNames::MSFilterDelay,    EntryNames::PLMaxGain};
+const std::array<EntryNames, ConfigurationEntries::entryCount> ConfigurationEntries::allEntryNames{
+    EntryNames::BCInitWindow,     EntryNames::EPLowerWindow,   EntryNames::EPUpperWindow,
+    EntryNames::EPWindowExponent, EntryNames::MPLowerWindow,   EntryNames::MPUpperWindow,
+    EntryNames::MPWindowExponent, EntryNames::RTLowerWindow,   EntryNames::RTUpperWindow,
+    EntryNames::RTWindowExponent, EntryNames::MPPFFinalWindow, EntryNames::EPPFFinalWindow,
+    EntryNames::ISPELowerWindow,  EntryNames::ISPEUpperWindow, EntryNames::RTWindowGap,
+    EntryNames::RTOutWindow,      EntryNames::MSFilterDelay,   EntryNames::PLMaxGain};
 
 namespace {
 
@@ -122,7 +121,9 @@ QString ConfigurationEntries::entryName(EntryNames name) {
     return {};
 }
 
-ConfigurationEntries::ConfigurationEntries() { createEntries(); }
+ConfigurationEntries::ConfigurationEntries() {
+    createEntries();
+}
 
 ConfigurationEntries::ConfigurationEntries(FilterType type, std::optional<SamplingRate> rate) {
     createEntries();
@@ -165,8 +166,7 @@ void ConfigurationEntries::setPreset(FilterType type, SamplingRate rate) {
     set({EntryNames::EPUpperWindow, EntryNames::MPUpperWindow, EntryNames::RTUpperWindow,
          EntryNames::RTWindowGap},
         preset.upperWindow);
-    set({EntryNames::EPWindowExponent, EntryNames::MPWindowExponent,
-         EntryNames::RTWindowExponent},
+    set({EntryNames::EPWindowExponent, EntryNames::MPWindowExponent, EntryNames::RTWindowExponent},
         "1.0");
     set({EntryNames::MPLowerWindow, EntryNames::RTLowerWindow, EntryNames::MPPFFinalWindow,
          EntryNames::RTOutWindow},

@@ -19,12 +19,12 @@ using EntryNames = ConfigurationEntries::EntryNames;
 
 // DRC's options in ascending order of their names.
 constexpr EntryNames commandLineOrder[] = {
-    EntryNames::BCInitWindow,     EntryNames::EPLowerWindow,   EntryNames::EPPFFinalWindow,
-    EntryNames::EPUpperWindow,    EntryNames::EPWindowExponent, EntryNames::ISPELowerWindow,
-    EntryNames::ISPEUpperWindow,  EntryNames::MPLowerWindow,   EntryNames::MPPFFinalWindow,
-    EntryNames::MPUpperWindow,    EntryNames::MPWindowExponent, EntryNames::MSFilterDelay,
-    EntryNames::PLMaxGain,        EntryNames::RTLowerWindow,   EntryNames::RTOutWindow,
-    EntryNames::RTUpperWindow,    EntryNames::RTWindowExponent, EntryNames::RTWindowGap};
+    EntryNames::BCInitWindow,    EntryNames::EPLowerWindow,    EntryNames::EPPFFinalWindow,
+    EntryNames::EPUpperWindow,   EntryNames::EPWindowExponent, EntryNames::ISPELowerWindow,
+    EntryNames::ISPEUpperWindow, EntryNames::MPLowerWindow,    EntryNames::MPPFFinalWindow,
+    EntryNames::MPUpperWindow,   EntryNames::MPWindowExponent, EntryNames::MSFilterDelay,
+    EntryNames::PLMaxGain,       EntryNames::RTLowerWindow,    EntryNames::RTOutWindow,
+    EntryNames::RTUpperWindow,   EntryNames::RTWindowExponent, EntryNames::RTWindowGap};
 
 } // namespace
 
@@ -43,7 +43,8 @@ void CustomFilterDrcProcessor::run() {
         Targets(options).writeTargetPointsFile(samplingRate.toInt());
         written = runDrc();
     }
-    parentWindow->setStatus(drcrun::finishedStatus(written ? QStringList() : QStringList{typeName}));
+    parentWindow->setStatus(
+        drcrun::finishedStatus(written ? QStringList() : QStringList{typeName}));
     drcrun::pause();
     parentWindow->enableDisableGenerateFiltersButton(true);
 }
@@ -82,8 +83,7 @@ bool CustomFilterDrcProcessor::runDrc() {
     } catch (const std::exception& failure) {
         printFailure(std::cerr, failure, "CustomFilterDrcProcessor.runDrc");
         std::cerr << "The custom " << r.toStdString() << " filter was not generated; see "
-                  << drcrun::logName(drcrun::Channel::Left, typeName, r).toStdString()
-                  << std::endl;
+                  << drcrun::logName(drcrun::Channel::Left, typeName, r).toStdString() << std::endl;
         return false;
     }
 }
@@ -92,9 +92,8 @@ int CustomFilterDrcProcessor::calculateCustomFileNumber() {
     // Existence tests alone, no listing: a folder that cannot be read just gives the
     // number at which the search stands, and the later steps report the failure.
     const QString folder = drcrun::outputFolder(drcrun::rootPath(options)) + QLatin1Char('\\');
-    while (QFileInfo::exists(platform::nativePath(folder + QStringLiteral("Stereo") +
-                                                  samplingRate + fileTag() +
-                                                  QStringLiteral(".wav")))) {
+    while (QFileInfo::exists(platform::nativePath(folder + QStringLiteral("Stereo") + samplingRate +
+                                                  fileTag() + QStringLiteral(".wav")))) {
         ++customFileNumber;
     }
     return customFileNumber;
@@ -107,15 +106,14 @@ QString CustomFilterDrcProcessor::getCommandLineParameters() const {
     QStringList pieces;
     for (const EntryNames name : commandLineOrder) {
         pieces.append(QStringLiteral("--") + ConfigurationEntries::entryName(name) +
-                       QLatin1Char('=') +
-                       values[static_cast<std::size_t>(name)].value_or(QStringLiteral("null")));
+                      QLatin1Char('=') +
+                      values[static_cast<std::size_t>(name)].value_or(QStringLiteral("null")));
     }
     return pieces.join(QLatin1Char(' '));
 }
 
 bool CustomFilterDrcProcessor::generateWavFile(const QString& rate) {
-    return drcrun::generateWavFile(options, parentWindow, typeName, rate, fileTag(),
-                                   impulseCenter);
+    return drcrun::generateWavFile(options, parentWindow, typeName, rate, fileTag(), impulseCenter);
 }
 
 QString CustomFilterDrcProcessor::fileTag() const {

@@ -21,8 +21,7 @@ class CustomFilterDrcProcessor : public QThread {
 public:
     /// configEntries is the tab's set itself: slider changes made during the run reach
     /// the DRC command lines not yet written.
-    CustomFilterDrcProcessor(Options& options, FilterRunPanel* parentWindow,
-                             QString samplingRate,
+    CustomFilterDrcProcessor(Options& options, FilterRunPanel* parentWindow, QString samplingRate,
                              std::shared_ptr<ConfigurationEntries> configEntries);
 
     /// The run itself; start() runs it on the new thread, a test may call it directly.

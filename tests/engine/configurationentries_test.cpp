@@ -105,13 +105,13 @@ TEST(ConfigurationEntries, PresetsKeepDrcsRelationsBetweenParameters) {
             EXPECT_EQ(text(set, EntryNames::MSFilterDelay), text(set, EntryNames::ISPELowerWindow));
             EXPECT_EQ(2 * number(set, EntryNames::ISPELowerWindow),
                       number(set, EntryNames::EPLowerWindow));
-            for (const EntryNames same : {EntryNames::EPUpperWindow, EntryNames::RTUpperWindow,
-                                          EntryNames::RTWindowGap}) {
+            for (const EntryNames same :
+                 {EntryNames::EPUpperWindow, EntryNames::RTUpperWindow, EntryNames::RTWindowGap}) {
                 EXPECT_EQ(text(set, same), text(set, EntryNames::MPUpperWindow));
             }
-            for (const EntryNames exponent : {EntryNames::EPWindowExponent,
-                                              EntryNames::MPWindowExponent,
-                                              EntryNames::RTWindowExponent}) {
+            for (const EntryNames exponent :
+                 {EntryNames::EPWindowExponent, EntryNames::MPWindowExponent,
+                  EntryNames::RTWindowExponent}) {
                 EXPECT_EQ(text(set, exponent), "1.0");
             }
             const bool gentle = type == FilterType::minimal || type == FilterType::soft;

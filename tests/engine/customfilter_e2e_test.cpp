@@ -1,6 +1,5 @@
 // Custom filter runs with Debian's DRC and SoX in an assembled DRC application directory.
 #include "customfilterdrcprocessor.h"
-#include "nativepath.h"
 #include "options.h"
 #include "recordingcustompanel.h"
 #include "syntheticroom.h"
@@ -102,7 +101,8 @@ TEST_F(CustomFilterEndToEnd, ValuesDrcRejectsFailTheRunAndLeaveItsNumberFree) {
         runCustom(set, "44100");
         const QString line = leftDrcLine("44100");
         EXPECT_TRUE(line.contains(c.expectedOption)) << line.toStdString();
-        EXPECT_TRUE(line.contains("--PSOutFile=LeftSpeaker44100CUSTOM_1.pcm ")) << line.toStdString();
+        EXPECT_TRUE(line.contains("--PSOutFile=LeftSpeaker44100CUSTOM_1.pcm "))
+            << line.toStdString();
         EXPECT_EQ(panel.lastStatus(), "Finished generating filters; failed: custom");
         EXPECT_EQ(panel.recorded().last(), "button on");
         EXPECT_TRUE(QDir(appDir->filePath("ConvolverFilters")).isEmpty());
@@ -123,9 +123,10 @@ TEST_F(CustomFilterEndToEnd, NumbersEachRatesFiltersFromOneAndAppliesTheCalibrat
     runCustom(minimal(SamplingRate::_44100), "44100");
     EXPECT_EQ(panel.lastStatus(), "Finished generating filters");
     expectStereoFilter("Stereo44100CUSTOM_2.wav", 44100);
-    EXPECT_TRUE(leftDrcLine("44100").startsWith(
-        "drc.exe --MCFilterType=M --MCPointsFile=\"" + micFile + "\" "));
-    EXPECT_NE(readAll(output("Stereo44100CUSTOM_1.wav")), readAll(output("Stereo44100CUSTOM_2.wav")));
+    EXPECT_TRUE(leftDrcLine("44100").startsWith("drc.exe --MCFilterType=M --MCPointsFile=\"" +
+                                                micFile + "\" "));
+    EXPECT_NE(readAll(output("Stereo44100CUSTOM_1.wav")),
+              readAll(output("Stereo44100CUSTOM_2.wav")));
 
     options.setUseMicCompensationFile(false);
     runCustom(minimal(SamplingRate::_48000), "48000");

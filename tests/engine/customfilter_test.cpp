@@ -42,14 +42,13 @@ const QString softPreset44100Options = QStringLiteral(
     "--MSFilterDelay=683 --PLMaxGain=1.8 --RTLowerWindow=32768 --RTOutWindow=32768 "
     "--RTUpperWindow=32 --RTWindowExponent=1.0 --RTWindowGap=32");
 
-const QStringList successfulCalls{
-    QStringLiteral("button off"),
-    QStringLiteral("Generating left channel custom 44100 filter"),
-    QStringLiteral("Parsing results to find center"),
-    QStringLiteral("Generating right channel custom 44100 filter"),
-    QStringLiteral("Generating custom 44100 stereo WAV file"),
-    QStringLiteral("Finished generating filters"),
-    QStringLiteral("button on")};
+const QStringList successfulCalls{QStringLiteral("button off"),
+                                  QStringLiteral("Generating left channel custom 44100 filter"),
+                                  QStringLiteral("Parsing results to find center"),
+                                  QStringLiteral("Generating right channel custom 44100 filter"),
+                                  QStringLiteral("Generating custom 44100 stereo WAV file"),
+                                  QStringLiteral("Finished generating filters"),
+                                  QStringLiteral("button on")};
 
 void writeProgram(const QString& path, const char* script) {
     writeAll(path, QByteArray(script));
@@ -112,9 +111,8 @@ TEST_F(CustomFilterRun, WritesBothBatchFilesExactlyWithAndWithoutCalibration) {
         runCustom(softPreset());
 
         const QString r = *options->getRoomCorrectionRootPath();
-        const QString pointsAndCalibration =
-            "drc.exe " + c.calibration + "--PSPointsFile=\"" + r +
-            "\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt\" ";
+        const QString pointsAndCalibration = "drc.exe " + c.calibration + "--PSPointsFile=\"" + r +
+                                             "\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt\" ";
         const QString cd = "cd /d \"" + r + "\\drc-3.2.3\\sample\"\r\n";
         EXPECT_EQ(workingFile("PellwickRunDRCLeftcustom_44100.bat"),
                   cd + pointsAndCalibration +
@@ -130,7 +128,8 @@ TEST_F(CustomFilterRun, WritesBothBatchFilesExactlyWithAndWithoutCalibration) {
                       softPreset44100Options + " soft44100.drc\r\n" +
                       "move /y RightSpeaker44100CUSTOM_1.pcm \"" + r + "\\ConvolverFilters\"\r\n");
         // Both command lines sent DRC's output into the run's own logs.
-        for (const QString log : {"drcOutputLeft44100custom.txt", "drcOutputRight44100custom.txt"}) {
+        for (const QString log :
+             {"drcOutputLeft44100custom.txt", "drcOutputRight44100custom.txt"}) {
             EXPECT_TRUE(workingFile(log).contains("Impulse center found at sample 4096."))
                 << log.toStdString();
         }
@@ -141,12 +140,14 @@ TEST_F(CustomFilterRun, ASuccessfulRunReportsEachStepAndLeavesOnlyTheStereoFile)
     runCustom(std::make_shared<ConfigurationEntries>(FilterType::minimal, SamplingRate::_44100));
     EXPECT_EQ(panel.recorded(), successfulCalls);
     EXPECT_TRUE(outputExists("Stereo44100CUSTOM_1.wav"));
-    for (const QString channel : {"LeftSpeaker44100CUSTOM_1.pcm", "RightSpeaker44100CUSTOM_1.pcm"}) {
+    for (const QString channel :
+         {"LeftSpeaker44100CUSTOM_1.pcm", "RightSpeaker44100CUSTOM_1.pcm"}) {
         EXPECT_FALSE(outputExists(channel)) << channel.toStdString();
         EXPECT_FALSE(QFile::exists(root + "/drc-3.2.3/sample/" + channel)) << channel.toStdString();
     }
     // Whatever the template, DRC starts from the soft configuration.
-    EXPECT_TRUE(drcLine("PellwickRunDRCLeftcustom_44100.bat").endsWith("--RTWindowGap=22 soft44100.drc"));
+    EXPECT_TRUE(
+        drcLine("PellwickRunDRCLeftcustom_44100.bat").endsWith("--RTWindowGap=22 soft44100.drc"));
 }
 
 TEST_F(CustomFilterRun, AValueChangedBetweenTheChannelsReachesTheRightChannelOnly) {
@@ -170,7 +171,9 @@ TEST_F(CustomFilterRun, TakesTheFirstNumberWhoseStereoFileDoesNotExist) {
         {{}, "44100", 1},
         {{"Stereo44100CUSTOM_1.wav"}, "44100", 2},
         {{"Stereo44100CUSTOM_2.wav"}, "44100", 1},
-        {{"Stereo44100CUSTOM_1.wav", "Stereo44100CUSTOM_2.wav", "Stereo44100CUSTOM_4.wav"}, "44100", 3},
+        {{"Stereo44100CUSTOM_1.wav", "Stereo44100CUSTOM_2.wav", "Stereo44100CUSTOM_4.wav"},
+         "44100",
+         3},
         {{"Stereo44100CUSTOM_1.wav", "Stereo44100SOFT.wav"}, "48000", 1},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,12 @@
 
 namespace {
 
-quint16 u16(const char* at) { return qFromLittleEndian<quint16>(at); }
-quint32 u32(const char* at) { return qFromLittleEndian<quint32>(at); }
+quint16 u16(const char* at) {
+    return qFromLittleEndian<quint16>(at);
+}
+quint32 u32(const char* at) {
+    return qFromLittleEndian<quint32>(at);
+}
 
 } // namespace
 
