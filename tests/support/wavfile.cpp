@@ -1,18 +1,25 @@
 #include "wavfile.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
+// WAV files are little-endian whatever the machine.
+quint32 littleEndian(const char* at, int bytes) {
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = value << 8 | quint8(at[i]);
+    }
+    return value;
+}
 quint16 u16(const char* at) {
-    return qFromLittleEndian<quint16>(at);
+    return quint16(littleEndian(at, 2));
 }
 quint32 u32(const char* at) {
-    return qFromLittleEndian<quint32>(at);
+    return littleEndian(at, 4);
 }
 
 } // namespace
