@@ -2,12 +2,8 @@
 
 #include "drcrunsteps.h"
 #include "failurereport.h"
-#include "nativepath.h"
 #include "options.h"
-#include "soxprocessor.h"
 #include "targets.h"
-
-#include <QFileInfo>
 
 #include <iostream>
 
@@ -64,7 +60,7 @@ bool DrcProcessor::runDrc(FilterType type) {
         job.channel = drcrun::Channel::Right;
         job.centre = impulseCenter;
         logToSee = drcrun::logName(drcrun::Channel::Right, t, r);
-        drcrun::runChannel(root, drcrun::calibrationOptions(options), job);
+        drcrun::runChannel(root, calibration, job);
 
         return generateWavFile(r, type);
     } catch (const std::exception& failure) {
@@ -80,23 +76,6 @@ QString DrcProcessor::parseResultsFileForImpulseCenter(const QString& logName) {
 }
 
 bool DrcProcessor::generateWavFile(const QString& rate, FilterType type) {
-    const QString folder = drcrun::rootPath(options) + QStringLiteral("\\ConvolverFilters\\");
-    const QString tag = filterTypeTag(type);
-    const QString left = folder + drcrun::channelFilterName(drcrun::Channel::Left, rate, tag);
-    const QString right = folder + drcrun::channelFilterName(drcrun::Channel::Right, rate, tag);
-    const QString wav = folder + QStringLiteral("Stereo") + rate + tag + QStringLiteral(".wav");
-
-    parentWindow->setStatus(QStringLiteral("Generating custom ") + rate +
-                            QStringLiteral(" stereo WAV file"));
-    drcrun::pause();
-    const bool leftWritten = QFileInfo::exists(platform::nativePath(left));
-    const bool rightWritten = QFileInfo::exists(platform::nativePath(right));
-    const bool written = SoxProcessor(options).createWavFromRawPcm(left, right, wav, rate, true);
-    if (!written) {
-        drcrun::reportMissingFilter(filterTypeName(type) + QLatin1Char(' ') + rate,
-                                    filterTypeName(type), rate,
-                                    impulseCenter.value_or(drcrun::centreNotFound), leftWritten,
-                                    rightWritten);
-    }
-    return written;
+    return drcrun::generateWavFile(options, parentWindow, filterTypeName(type), rate,
+                                   filterTypeTag(type), impulseCenter);
 }

@@ -1,9 +1,12 @@
 #include "drcrunsteps.h"
 
 #include "commandrunner.h"
+#include "nativepath.h"
 #include "options.h"
+#include "soxprocessor.h"
 #include "textfile.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 
@@ -130,6 +133,28 @@ QString finishedStatus(const QStringList& failed) {
         status += QStringLiteral("; failed: ") + failed.join(QStringLiteral(", "));
     }
     return status;
+}
+
+bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typeName,
+                     const QString& rate, const QString& tag,
+                     const std::optional<QString>& impulseCenter) {
+    const QString folder = rootPath(options) + QStringLiteral("\\ConvolverFilters\\");
+    const QString left = folder + channelFilterName(Channel::Left, rate, tag);
+    const QString right = folder + channelFilterName(Channel::Right, rate, tag);
+    const QString wav = folder + QStringLiteral("Stereo") + rate + tag + QStringLiteral(".wav");
+
+    // The standard run shows the custom run's wording here too.
+    panel->setStatus(QStringLiteral("Generating custom ") + rate +
+                     QStringLiteral(" stereo WAV file"));
+    pause();
+    const bool leftWritten = QFileInfo::exists(platform::nativePath(left));
+    const bool rightWritten = QFileInfo::exists(platform::nativePath(right));
+    const bool written = SoxProcessor(options).createWavFromRawPcm(left, right, wav, rate, true);
+    if (!written) {
+        reportMissingFilter(typeName + QLatin1Char(' ') + rate, typeName, rate,
+                            impulseCenter.value_or(centreNotFound), leftWritten, rightWritten);
+    }
+    return written;
 }
 
 void reportMissingFilter(const QString& filterLabel, const QString& typeName,

@@ -74,6 +74,14 @@ void pause();
 /// "; failed: " and the failed filter names when some filter was not written.
 QString finishedStatus(const QStringList& failed);
 
+/// The WAV step of a filter: SoX merges the two channel files in the output folder,
+/// "LeftSpeaker" + rate + tag + ".pcm" and its right twin, into "Stereo" + rate + tag +
+/// ".wav" and both channel files are deleted. Gives true when the WAV file was written;
+/// otherwise says on standard error which log tells why.
+bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typeName,
+                     const QString& rate, const QString& tag,
+                     const std::optional<QString>& impulseCenter);
+
 /// Prints on standard error which log tells why a filter was not written.
 void reportMissingFilter(const QString& filterLabel, const QString& typeName,
                          const QString& rate, const QString& centre, bool leftChannelWritten,

@@ -30,8 +30,9 @@ protected:
     }
 
     void expectStereoFilter(const QString& name, int rate, qint64 frames) const {
-        const WavInfo wav = readWavInfo(root + "/ConvolverFilters/" + name);
-        ASSERT_TRUE(wav.valid) << name.toStdString();
+        const std::optional<WavInfo> found = readWavInfo(root + "/ConvolverFilters/" + name);
+        ASSERT_TRUE(found) << name.toStdString();
+        const WavInfo& wav = *found;
         EXPECT_EQ(wav.channels, 2) << name.toStdString();
         EXPECT_EQ(wav.formatTag, 3) << name.toStdString(); // IEEE float
         EXPECT_EQ(wav.bitsPerSample, 32) << name.toStdString();

@@ -75,7 +75,8 @@ TEST_F(StandardRun, CallsThePanelInTheOrderOfTheSteps) {
                            "status Generating right channel soft 44100 filter",
                            "status Generating custom 44100 stereo WAV file", "check normal",
                            "check strong", "status Finished generating filters", "button true"}));
-    EXPECT_EQ(readWavInfo(output("Stereo44100SOFT.wav")).channels, 2);
+    ASSERT_TRUE(readWavInfo(output("Stereo44100SOFT.wav")));
+    EXPECT_EQ(readWavInfo(output("Stereo44100SOFT.wav"))->channels, 2);
     EXPECT_FALSE(QFileInfo::exists(output("LeftSpeaker44100SOFT.pcm")));
     EXPECT_FALSE(QFileInfo::exists(output("RightSpeaker44100SOFT.pcm")));
     const QStringList args = QString::fromUtf8(readAll(sample("args.txt"))).split('\n');
@@ -110,7 +111,7 @@ TEST_F(StandardRun, AnEarlierWavFileIsReplaced) {
     writeAll(output("Stereo44100ERB.wav"), "an old filter");
     FakePanel panel({FilterType::erb});
     DrcProcessor(options, &panel, "44100").run();
-    EXPECT_TRUE(readWavInfo(output("Stereo44100ERB.wav")).valid);
+    EXPECT_TRUE(readWavInfo(output("Stereo44100ERB.wav")));
 }
 
 TEST_F(StandardRun, FailedFiltersAreNamedAndTheRunGoesOn) {

@@ -43,3 +43,8 @@ QString FakePanel::lastStatus() const {
     }
     return {};
 }
+
+void FakePanel::clear() {
+    QMutexLocker lock(&mutex);
+    recorded.clear();
+}

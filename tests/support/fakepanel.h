@@ -20,6 +20,7 @@ public:
 
     void setTicked(QSet<FilterType> types);
     QStringList calls() const;
+    void clear();
     QString lastStatus() const;
     /// Called (outside the panel's lock) on every status, for tests that act mid-run.
     std::function<void(const QString&)> onStatus;

@@ -1,52 +1,69 @@
 #include "wavfile.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
 
-WavInfo readWavInfo(const QString& path) {
-    WavInfo info;
+namespace {
+
+// WAV files are little-endian whatever the machine.
+quint32 littleEndian(const char* at, int bytes) {
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = value << 8 | quint8(at[i]);
+    }
+    return value;
+}
+quint16 u16(const char* at) {
+    return quint16(littleEndian(at, 2));
+}
+quint32 u32(const char* at) {
+    return littleEndian(at, 4);
+}
+
+} // namespace
+
+std::optional<WavInfo> readWavInfo(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return info;
+        return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
-        return info;
+        return std::nullopt;
     }
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-    qsizetype at = 12;
+    WavInfo info;
     bool haveFormat = false;
-    while (at + 8 <= bytes.size()) {
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
         const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = u32(at + 4);
-        const qsizetype body = at + 8;
-        if (id == "fmt " && body + 16 <= bytes.size()) {
+        const qsizetype size = u32(bytes.constData() + at + 4);
+        const char* body = bytes.constData() + at + 8;
+        const qsizetype available = std::min<qsizetype>(size, bytes.size() - at - 8);
+        if (id == "fmt " && available >= 16) {
             info.formatTag = u16(body);
             info.channels = u16(body + 2);
             info.sampleRate = int(u32(body + 4));
             info.bitsPerSample = u16(body + 14);
-            if (info.formatTag == 0xFFFE && size >= 40) {
-                info.formatTag = u16(body + 24); // the sub-format's first two bytes
+            // WAVE_FORMAT_EXTENSIBLE names the real format in the first two bytes of its
+            // sub-format GUID.
+            if (info.formatTag == 0xFFFE && available >= 26) {
+                info.formatTag = u16(body + 24);
             }
             haveFormat = true;
         } else if (id == "data" && haveFormat && info.channels > 0 && info.bitsPerSample > 0) {
-            const qsizetype available = std::min<qsizetype>(size, bytes.size() - body);
-            info.frames = available / (info.channels * info.bitsPerSample / 8);
+            const int frameBytes = info.channels * info.bitsPerSample / 8;
+            info.frames = long(available / frameBytes);
             if (info.formatTag == 3 && info.bitsPerSample == 32) {
-                for (qsizetype i = body; i + 4 <= body + available; i += 4) {
+                for (qsizetype i = 0; i + 4 <= available; i += 4) {
                     float sample;
-                    std::memcpy(&sample, bytes.constData() + i, 4);
+                    std::memcpy(&sample, body + i, 4);
                     info.peak = std::max(info.peak, double(std::fabs(sample)));
                 }
             }
-            info.valid = true;
             return info;
         }
-        at = body + size + (size & 1);
+        at += 8 + size + (size & 1);
     }
-    return info;
+    return std::nullopt;
 }

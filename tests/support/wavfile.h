@@ -2,15 +2,17 @@
 
 #include <QString>
 
-/// What a test needs to know of a WAV file the run wrote.
+#include <optional>
+
+/// What a test needs to know of a WAV file: its format and whether it holds any sound.
 struct WavInfo {
-    bool valid = false;
-    int formatTag = 0;     ///< 3 for IEEE float (also from an extensible header)
+    int formatTag = 0; ///< 3 for IEEE float (also when given as an extensible format)
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    qint64 frames = 0;
-    double peak = 0.0;     ///< largest absolute sample, for float data
+    long frames = 0;
+    double peak = 0; ///< the largest magnitude of any sample, for 32-bit float data
 };
 
-WavInfo readWavInfo(const QString& path);
+/// Reads the RIFF chunks of a WAV file; absent when it is not one.
+std::optional<WavInfo> readWavInfo(const QString& path);

@@ -1,0 +1,3 @@
+#include "configurationfileentry.h"
+
+ConfigurationFileEntry::ConfigurationFileEntry(QString name) : name(std::move(name)) {}
