@@ -201,9 +201,12 @@ QString FramesetView::setPage(const QUrl& url) {
     const std::optional<Frameset> frameset = parseFrameset(page.html);
     clearFrames();
     currentPage = url;
+    // New widgets are shown at once, not when the event loop next runs, so that a link
+    // followed right after the load already scrolls a visible frame.
     if (!frameset) {
         QTextBrowser* browser = addBrowser({});
         layout()->addWidget(browser);
+        browser->show();
         return loadInto(browser, url);
     }
     framesetShown = true;
@@ -211,10 +214,12 @@ QString FramesetView::setPage(const QUrl& url) {
     splitter = new QSplitter(frameset->orientation);
     splitter->setChildrenCollapsible(false);
     layout()->addWidget(splitter);
+    splitter->show();
     QStringList failures;
     for (const FrameSpec& spec : frameset->frames) {
         QTextBrowser* browser = addBrowser(spec.name);
         splitter->addWidget(browser);
+        browser->show();
         if (spec.src.isEmpty()) {
             continue; // a frame without a page stays empty
         }
