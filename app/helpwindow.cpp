@@ -23,9 +23,8 @@ public:
         if (event.type != platform::HyperlinkEvent::Type::Activated) {
             return;
         }
-        const QString failure = event.inFrame
-                                    ? window.editorpane->processFrameHyperlinkEvent(event)
-                                    : window.editorpane->setPage(event.url);
+        const QString failure = event.inFrame ? window.editorpane->processFrameHyperlinkEvent(event)
+                                              : window.editorpane->setPage(event.url);
         if (!failure.isEmpty()) {
             std::cerr << failure.toStdString() << std::endl;
         }

@@ -8,7 +8,9 @@ namespace {
 const QString folder = QStringLiteral("/velmora/");
 }
 
-QString path(const QString& name) { return QLatin1Char(':') + folder + name; }
+QString path(const QString& name) {
+    return QLatin1Char(':') + folder + name;
+}
 
 std::optional<QUrl> location(const QString& name) {
     if (!QFileInfo::exists(path(name))) {

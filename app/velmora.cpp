@@ -19,6 +19,17 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+namespace {
+
+// A menu item of the window whose every activation goes to its own listener.
+template <typename Listener> QAction* menuItem(const QString& text, Listener* listener) {
+    auto* item = new QAction(text, listener->parent());
+    QObject::connect(item, &QAction::triggered, listener, &Listener::actionPerformed);
+    return item;
+}
+
+} // namespace
+
 // Each menu item and the window's closing have a small listener of their own that holds
 // the window; the window itself listens to nothing.
 
@@ -204,54 +215,45 @@ QMenu* Velmora::getMnuHelp() {
 
 QAction* Velmora::getMnuRdoAsio() {
     if (mnuRdoAsio == nullptr) {
-        mnuRdoAsio = new QAction(QStringLiteral("ASIO"), this);
+        mnuRdoAsio = menuItem(QStringLiteral("ASIO"),
+                              new DriverItemListener(*this, Options::InterfaceDriverType::ASIO));
         mnuRdoAsio->setCheckable(true);
-        auto* listener = new DriverItemListener(*this, Options::InterfaceDriverType::ASIO);
-        connect(mnuRdoAsio, &QAction::triggered, listener, &DriverItemListener::actionPerformed);
     }
     return mnuRdoAsio;
 }
 
 QAction* Velmora::getMnuRdoDirectSound() {
     if (mnuRdoDirectSound == nullptr) {
-        mnuRdoDirectSound = new QAction(QStringLiteral("Direct Sound"), this);
+        mnuRdoDirectSound =
+            menuItem(QStringLiteral("Direct Sound"),
+                     new DriverItemListener(*this, Options::InterfaceDriverType::DIRECT_SOUND));
         mnuRdoDirectSound->setCheckable(true);
-        auto* listener =
-            new DriverItemListener(*this, Options::InterfaceDriverType::DIRECT_SOUND);
-        connect(mnuRdoDirectSound, &QAction::triggered, listener,
-                &DriverItemListener::actionPerformed);
     }
     return mnuRdoDirectSound;
 }
 
 QAction* Velmora::getMnuItmSetDrcDirectory() {
     if (mnuItmSetDrcDirectory == nullptr) {
-        mnuItmSetDrcDirectory = new QAction(QStringLiteral("Set DRC Application Directory"), this);
-        auto* listener = new DrcDirectoryListener(*this);
-        connect(mnuItmSetDrcDirectory, &QAction::triggered, listener,
-                &DrcDirectoryListener::actionPerformed);
+        mnuItmSetDrcDirectory = menuItem(QStringLiteral("Set DRC Application Directory"),
+                                         new DrcDirectoryListener(*this));
     }
     return mnuItmSetDrcDirectory;
 }
 
 QAction* Velmora::getMnuItmVelmoraHelp() {
     if (mnuItmVelmoraHelp == nullptr) {
-        mnuItmVelmoraHelp = new QAction(QStringLiteral("Velmora Help"), this);
-        auto* listener = new HelpItemListener(*this, QStringLiteral("Velmora Help"),
-                                              QStringLiteral("HelpFrameset.html"));
-        connect(mnuItmVelmoraHelp, &QAction::triggered, listener,
-                &HelpItemListener::actionPerformed);
+        mnuItmVelmoraHelp = menuItem(QStringLiteral("Velmora Help"),
+                                     new HelpItemListener(*this, QStringLiteral("Velmora Help"),
+                                                          QStringLiteral("HelpFrameset.html")));
     }
     return mnuItmVelmoraHelp;
 }
 
 QAction* Velmora::getMnuItmAboutVelmora() {
     if (mnuItmAboutVelmora == nullptr) {
-        mnuItmAboutVelmora = new QAction(QStringLiteral("About Velmora"), this);
-        auto* listener = new HelpItemListener(*this, QStringLiteral("About Velmora"),
-                                              QStringLiteral("AboutVelmora.html"));
-        connect(mnuItmAboutVelmora, &QAction::triggered, listener,
-                &HelpItemListener::actionPerformed);
+        mnuItmAboutVelmora = menuItem(QStringLiteral("About Velmora"),
+                                      new HelpItemListener(*this, QStringLiteral("About Velmora"),
+                                                           QStringLiteral("AboutVelmora.html")));
     }
     return mnuItmAboutVelmora;
 }

@@ -61,8 +61,8 @@ QString decodeEntities(QString value) {
 
 // The attributes of one start tag, names in lower case.
 std::map<QString, QString> attributesOf(const QString& tagBody) {
-    static const QRegularExpression attribute(
-        QStringLiteral(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*(?:=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))?)re"));
+    static const QRegularExpression attribute(QStringLiteral(
+        R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*(?:=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))?)re"));
     std::map<QString, QString> attributes;
     for (auto it = attribute.globalMatch(tagBody); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

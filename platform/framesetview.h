@@ -17,8 +17,8 @@ struct HyperlinkEvent {
     enum class Type { Entered, Exited, Activated };
 
     Type type = Type::Activated;
-    QUrl url;        ///< the link, resolved against the page it lies in
-    QString target;  ///< the link's target frame as written; empty when it names none
+    QUrl url;             ///< the link, resolved against the page it lies in
+    QString target;       ///< the link's target frame as written; empty when it names none
     bool inFrame = false; ///< the link lies inside a frame of a frameset page
     int frame = -1;       ///< that frame's position in FramesetView::frames()
 };

@@ -47,11 +47,12 @@ int exitCodeAfter(const std::function<void()>& action) {
     return QApplication::exec();
 }
 
-void disposeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void disposeClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The link targets (anchorHref) or the anchor names (anchorNames) of a page, in order.
-template <typename Read>
-QStringList anchorFormats(const QTextDocument* page, Read read) {
+template <typename Read> QStringList anchorFormats(const QTextDocument* page, Read read) {
     QStringList found;
     for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -108,7 +109,8 @@ TEST(HelpWindow, ShowsItsPageWithACloseButtonBelow) {
     auto* close = window.findChild<QPushButton*>();
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Close");
-    EXPECT_GT(close->mapTo(&window, QPoint()).y(), framesOf(window)[0]->mapTo(&window, QPoint()).y());
+    EXPECT_GT(close->mapTo(&window, QPoint()).y(),
+              framesOf(window)[0]->mapTo(&window, QPoint()).y());
 }
 
 TEST(HelpWindow, AMissingPageGivesAnEmptyViewAndALineOnTheErrorStream) {
@@ -147,7 +149,8 @@ TEST(HelpMenu, OpensWindowsThatCloseOnlyThemselves) {
     EXPECT_EQ(windows[0]->geometry(), windows[1]->geometry());
 
     QPointer<HelpWindow> closed = windows[0];
-    EXPECT_EQ(exitCodeAfter([&] { QTest::mouseClick(closed->findChild<QPushButton*>(), Qt::LeftButton); }),
+    EXPECT_EQ(exitCodeAfter(
+                  [&] { QTest::mouseClick(closed->findChild<QPushButton*>(), Qt::LeftButton); }),
               stillRunning);
     disposeClosedWindows();
     EXPECT_TRUE(closed.isNull());
@@ -204,21 +207,21 @@ TEST_F(HelpPages, TheStandardFiltersSectionLinksToTheConvolverSection) {
 // shows is packaged and readable.
 TEST_F(HelpPages, EveryContentsEntryAndPictureIsThere) {
     const QStringList links = anchorFormats(contents()->document(), &QTextCharFormat::anchorHref);
-    const QStringList headings =
-        anchorFormats(topic()->document(), &QTextCharFormat::anchorNames);
+    const QStringList headings = anchorFormats(topic()->document(), &QTextCharFormat::anchorNames);
     EXPECT_EQ(links.size(), 22);
     for (const QString& link : links) {
         EXPECT_EQ(QUrl(link).path(), "VelmoraHelp.html");
         EXPECT_TRUE(headings.contains(QUrl(link).fragment())) << link.toStdString();
     }
-    const char* pictures[] = {"RecordSweep1",        "RecordSweep2",
-                              "TargetDesigner",      "GenerateStandardFilters",
+    const char* pictures[] = {"RecordSweep1",           "RecordSweep2",
+                              "TargetDesigner",         "GenerateStandardFilters",
                               "GenerateCustomFilters1", "JRiverPluginManager",
-                              "JRiverNavigateFolder", "JRiverSelectFilterOrConfig",
-                              "JRiverSelectFilter",  "JRiverFilterSelected",
+                              "JRiverNavigateFolder",   "JRiverSelectFilterOrConfig",
+                              "JRiverSelectFilter",     "JRiverFilterSelected",
                               "FoobarVSTSetup"};
     for (const char* picture : pictures) {
-        const QString path = packagedresources::path(QStringLiteral("HelpImages/%1.jpg").arg(picture));
+        const QString path =
+            packagedresources::path(QStringLiteral("HelpImages/%1.jpg").arg(picture));
         EXPECT_FALSE(QImage(path).isNull()) << picture;
     }
 }

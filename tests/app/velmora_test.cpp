@@ -152,7 +152,7 @@ TEST(MainWindow, StoresTheChosenDriverTypeOnEveryChoice) {
 TEST(MainWindow, FillsInTheWorkingDirectoryOnlyWhenNoDirectoryIsStored) {
     const struct {
         const char* what;
-        QByteArray optionsFile; ///< empty: none
+        QByteArray optionsFile;          ///< empty: none
         std::optional<QString> expected; ///< nothing: the working directory
     } cases[] = {
         {"first start", {}, std::nullopt},
@@ -198,14 +198,13 @@ TEST(MainWindow, TheDirectoryDialogStoresOnlyAnApprovedFolder) {
     for (const auto& c : cases) {
         Velmora window;
         int shown = 0;
-        const platform::ModalAnswerer previous =
-            platform::setModalAnswerer([&](QDialog& dialog) {
-                ++shown;
-                auto& chooser = dynamic_cast<QFileDialog&>(dialog);
-                EXPECT_EQ(chooser.fileMode(), QFileDialog::Directory);
-                chooser.selectFile(chosenFolder.path());
-                return c.answer;
-            });
+        const platform::ModalAnswerer previous = platform::setModalAnswerer([&](QDialog& dialog) {
+            ++shown;
+            auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(chooser.fileMode(), QFileDialog::Directory);
+            chooser.selectFile(chosenFolder.path());
+            return c.answer;
+        });
         item(window, "Options", "Set DRC Application Directory")->trigger();
         platform::setModalAnswerer(previous);
         EXPECT_EQ(shown, 1);

@@ -18,7 +18,9 @@ QByteArray page(const QByteArray& body) {
 }
 
 // Long enough that each heading of the body page lies in a scrolled-to place of its own.
-QByteArray filler() { return QByteArray("<p>Room correction text.</p>").repeated(60); }
+QByteArray filler() {
+    return QByteArray("<p>Room correction text.</p>").repeated(60);
+}
 
 // A small site: a frameset with an unnamed contents frame and a frame named "main".
 class FramesetSite : public ::testing::Test {
@@ -57,9 +59,7 @@ protected:
 
     QUrl url(const QString& name) const { return QUrl::fromLocalFile(site.filePath(name)); }
 
-    QString frameName(int frame) const {
-        return view.frames().value(frame)->source().fileName();
-    }
+    QString frameName(int frame) const { return view.frames().value(frame)->source().fileName(); }
 
     WorkingFolder site;
     FramesetView view;
@@ -73,8 +73,8 @@ TEST_F(FramesetSite, ShowsEachFrameWithItsShareOfTheWidth) {
     EXPECT_EQ(frameName(0), "toc.html");
     EXPECT_EQ(view.frame("main"), view.frames()[1]);
     EXPECT_EQ(frameName(1), "body.html");
-    const double share = view.frames()[0]->width() /
-                         double(view.frames()[0]->width() + view.frames()[1]->width());
+    const double share =
+        view.frames()[0]->width() / double(view.frames()[0]->width() + view.frames()[1]->width());
     EXPECT_NEAR(share, 0.25, 0.01);
 }
 
@@ -89,7 +89,8 @@ TEST_F(FramesetSite, LinksGoToTheFrameTheyTarget) {
         QString topOfLast; ///< heading at the top of the last frame afterwards
         bool fails;
     } cases[] = {
-        {"named target", 0, "body.html#second", 2, "toc.html", "body.html", "Second heading", false},
+        {"named target", 0, "body.html#second", 2, "toc.html", "body.html", "Second heading",
+         false},
         {"no target", 0, "other.html", 2, "other.html", "body.html", "to second", false},
         {"missing page", 0, "missing.html", 2, "toc.html", "body.html", "to second", true},
         {"in-page link", 1, "#second", 2, "toc.html", "body.html", "Second heading", false},

@@ -37,4 +37,6 @@ QString topBlockText(QTextBrowser* browser) {
     return browser->cursorForPosition(QPoint(2, 2)).block().text();
 }
 
-void PrintTo(const QString& text, std::ostream* stream) { *stream << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* stream) {
+    *stream << '"' << text.toStdString() << '"';
+}
