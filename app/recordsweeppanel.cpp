@@ -1,0 +1,3 @@
+#include "recordsweeppanel.h"
+
+RecordSweepPanel::RecordSweepPanel(Options& options) : options(options) {}

@@ -1,0 +1,3 @@
+#include "customizedfilterpanel.h"
+
+CustomizedFilterPanel::CustomizedFilterPanel(Options& options) : options(options) {}

@@ -1,0 +1,3 @@
+#include "standardfilterspanel.h"
+
+StandardFiltersPanel::StandardFiltersPanel(Options& options) : options(options) {}

@@ -1,0 +1,3 @@
+#include "targetdesignerpanel.h"
+
+TargetDesignerPanel::TargetDesignerPanel(Options& options) : options(options) {}

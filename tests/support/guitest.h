@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QTextBrowser;
+
+/// Clicks the first link with exactly this href in the browser, as a user does: scrolls
+/// it into view, then presses and releases the left mouse button on it. Fails the test
+/// when the page has no such link.
+void clickLink(QTextBrowser* browser, const QString& href);
+
+/// The text of the block at the top of the browser's visible area: after a jump to an
+/// anchor, the heading that carries it. Lets the event loop finish pending layouts first.
+QString topBlockText(QTextBrowser* browser);
+
+#include <ostream>
+
+/// Lets test failures print texts readably.
+void PrintTo(const QString& text, std::ostream* stream);
