@@ -1,0 +1,194 @@
+#include "measurementtool.h"
+
+#include "consolecapture.h"
+#include "logsweep.h"
+#include "options.h"
+#include "simulatedroom.h"
+#include "testfolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <numbers>
+
+using namespace measurementtool;
+
+namespace {
+
+std::vector<float> readRawFloat(const QString& path) {
+    const QByteArray bytes = readAll(path);
+    std::vector<float> samples(std::size_t(bytes.size()) / 4);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 4);
+    return samples;
+}
+
+// The level of a response in the octave around a frequency, in dB.
+double octaveLevelDb(const std::vector<float>& signal, std::size_t from, std::size_t length,
+                     double hz, int rate) {
+    double power = 0;
+    int probes = 0;
+    for (double f = hz / std::sqrt(2.0); f < hz * std::sqrt(2.0); f *= std::pow(2.0, 1.0 / 24)) {
+        std::complex<double> sum = 0;
+        for (std::size_t n = 0; n < length; ++n) {
+            sum += double(signal[from + n]) * std::polar(1.0, -2 * std::numbers::pi * f * double(n) / rate);
+        }
+        power += std::norm(sum);
+        ++probes;
+    }
+    return 10 * std::log10(power / probes);
+}
+
+int simulatedDeviceNumber() {
+    WorkingFolder folder;
+    const ToolRun listing = runTool({"-l"}, -12.0);
+    writeAll(folder.filePath(SoundInterfaceParser::reportName), listing.out.toLocal8Bit());
+    ConsoleCapture console;
+    const SoundInterfaceParser parser = SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+    return simulatedRoom(parser.getPlaybackInterfaces())->getDeviceNumber();
+}
+
+} // namespace
+
+TEST(MeasurementTool, ListsTheSimulatedRoomThroughVelmorasCommandLine) {
+    WorkingFolder folder;
+    const QString simulated = folder.filePath("DRC simulated");
+    const QString plain = folder.filePath("DRC plain");
+    assembleAppDir(simulated, {"--rec-imp", VELMORA_REC_IMP, "--simulated"});
+    assembleAppDir(plain, {"--rec-imp", VELMORA_REC_IMP});
+    for (const auto driver : {Options::InterfaceDriverType::ASIO, Options::InterfaceDriverType::DIRECT_SOUND}) {
+        Options options;
+        options.setDriverType(driver);
+        options.setRoomCorrectionRoot(QDir(simulated));
+        ConsoleCapture console;
+        const SoundInterfaceParser parser(options);
+        const auto room = simulatedRoom(parser.getPlaybackInterfaces());
+        EXPECT_EQ(room, simulatedRoom(parser.getRecordingInterfaces()));
+        EXPECT_EQ(room, parser.getPlaybackInterfaces().back());
+        EXPECT_EQ(room->getOutputChannels(), 2);
+        EXPECT_EQ(room->getInputChannels(), 1);
+        EXPECT_EQ(room->getSupportedSampleRates(), QStringList({"44100", "48000", "88200", "96000"}));
+        // Whatever real devices this machine has, their blocks must read without a fault.
+        EXPECT_EQ(console.err(), "");
+        EXPECT_EQ(console.out().rfind("Velmora measurement tool: ", 0), 0u) << console.out();
+    }
+    Options options;
+    options.setRoomCorrectionRoot(QDir(plain));
+    ConsoleCapture console;
+    const SoundInterfaceParser parser(options);
+    for (const auto& device : parser.getPlaybackInterfaces()) {
+        EXPECT_FALSE(device->getName()->startsWith("Simulated room"));
+    }
+}
+
+TEST(MeasurementTool, MeasuresTheSimulatedRoom) {
+    const QString device = QString::number(simulatedDeviceNumber());
+    const struct {
+        int rate;
+        int outputChannel;
+        double levelDb;
+        bool clips;
+    } cases[] = {
+        {44100, 0, -12, false}, {44100, 1, -40, false}, {96000, 0, -3, false}, {96000, 1, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, channel " << c.outputChannel << ", "
+                                        << c.levelDb << " dB");
+        WorkingFolder folder;
+        const QString rate = QString::number(c.rate);
+        const ToolRun tool = runTool({"ir.pcm", rate, "20", "21000", "45",
+                              QString::number(c.outputChannel) + ":" + device, "0:" + device},
+                             c.levelDb);
+        ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+        EXPECT_EQ(tool.err, "");
+
+        const QStringList peaks = linesStartingWith(tool.out, "Peak Mic level");
+        const QStringList warnings =
+            linesStartingWith(tool.out, "Warning: Probable clipping occurred on microphone input");
+        if (c.clips) {
+            EXPECT_EQ(warnings.size(), 1) << tool.out.toStdString();
+            EXPECT_EQ(peaks.size(), 0) << tool.out.toStdString();
+        } else {
+            EXPECT_EQ(warnings.size(), 0) << tool.out.toStdString();
+            ASSERT_EQ(peaks.size(), 1) << tool.out.toStdString();
+            const QString level = peakLevelText(peaks.first());
+            bool number = false;
+            EXPECT_NEAR(level.trimmed().toDouble(&number), c.levelDb, 1.0) << level.toStdString();
+            EXPECT_TRUE(number) << level.toStdString();
+            EXPECT_EQ(level, level.trimmed()) << "the label would show blanks";
+        }
+
+        const std::vector<float> response = readRawFloat(folder.filePath("ir.pcm"));
+        ASSERT_EQ(response.size(), LogSweep::responseLength(c.rate));
+        std::size_t strongest = 0;
+        for (std::size_t i = 0; i < response.size(); ++i) {
+            if (std::abs(response[i]) > std::abs(response[strongest])) {
+                strongest = i;
+            }
+        }
+        const auto delay = std::size_t(std::llround(SimulatedRoom::directDelaySeconds(c.outputChannel) * c.rate));
+        EXPECT_EQ(strongest, LogSweep::timeOrigin(c.rate) + delay);
+
+        if (!c.clips) {
+            // The measured response has the simulated room's shape across the band.
+            const std::vector<float> room = SimulatedRoom::impulseResponse(c.rate, c.outputChannel);
+            const std::size_t origin = LogSweep::timeOrigin(c.rate);
+            const double offset = octaveLevelDb(response, origin, room.size(), 1000, c.rate) -
+                                  octaveLevelDb(room, 0, room.size(), 1000, c.rate);
+            for (const double hz : {63.0, 125.0, 250.0, 500.0, 2000.0, 4000.0, 8000.0, 12000.0}) {
+                EXPECT_NEAR(octaveLevelDb(response, origin, room.size(), hz, c.rate) - offset,
+                            octaveLevelDb(room, 0, room.size(), hz, c.rate), 0.5)
+                    << hz << " Hz";
+            }
+        }
+    }
+}
+
+TEST(MeasurementTool, RefusesWhatItCannotMeasure) {
+    const int simulated = simulatedDeviceNumber();
+    const QString s = QString::number(simulated);
+    const QString other = QString::number(simulated + 1);
+    const auto sweep = [&](const QString& rate, const QString& from, const QString& to,
+                           const QString& seconds, const QString& out, const QString& in,
+                           const QString& file = "ir.pcm") {
+        return QStringList{file, rate, from, to, seconds, out, in};
+    };
+    const struct {
+        QStringList arguments;
+        bool simulationOn;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {{}, true, 2, "Expected -l or seven arguments"},
+        {{"-x"}, true, 2, "Expected -l or seven arguments"},
+        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + s).mid(1), true, 2, "seven arguments"},
+        {sweep("fast", "20", "21000", "45", "0:" + s, "0:" + s), true, 2, "The sample rate must be a number"},
+        {sweep("22050", "20", "21000", "45", "0:" + s, "0:" + s), true, 2, "Unsupported sample rate 22050"},
+        {sweep("44100", "0", "21000", "45", "0:" + s, "0:" + s), true, 2, "must rise"},
+        {sweep("44100", "20", "30000", "45", "0:" + s, "0:" + s), true, 2, "at most half"},
+        {sweep("44100", "21000", "20", "45", "0:" + s, "0:" + s), true, 2, "must rise"},
+        {sweep("44100", "20", "21000", "0.5", "0:" + s, "0:" + s), true, 2, "from 1 to 120 seconds"},
+        {sweep("44100", "20", "21000", "45", "0-" + s, "0:" + s), true, 2, "CHANNEL:DEVICE"},
+        {sweep("44100", "20", "21000", "45", "-1:" + s, "0:" + s), true, 2, "counts channels and devices from 0"},
+        {sweep("44100", "20", "21000", "45", "2:" + s, "0:" + s), true, 2, "no channel 2"},
+        {sweep("44100", "20", "21000", "45", "0:" + s, "1:" + s), true, 2, "no channel 1"},
+        {sweep("44100", "20", "21000", "45", "0:" + other, "0:" + other), true, 2, "There is no playback device " + other.toStdString()},
+        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + other), true, 2, "only with itself"},
+        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + s), false, 2, "There is no playback device " + s.toStdString()},
+        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + s, "no folder/ir.pcm"), true, 1, "Cannot write no folder/ir.pcm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        WorkingFolder folder;
+        const ToolRun tool = runTool(c.arguments, c.simulationOn ? std::optional<double>(-12) : std::nullopt);
+        EXPECT_EQ(tool.exitCode, c.exitCode);
+        EXPECT_TRUE(tool.err.startsWith("Error: ")) << tool.err.toStdString();
+        EXPECT_TRUE(tool.err.contains(QString::fromStdString(c.message))) << tool.err.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList()) << "no file may be left";
+    }
+}
