@@ -91,8 +91,8 @@ public:
     bool atEnd() const { return next >= lines.size(); }
     const QString& take() {
         if (atEnd()) {
-            throw GrammarError(QStringLiteral("The report ends inside a device block"),
-                               int(next), lines.isEmpty() ? QString() : lines.last());
+            throw GrammarError(QStringLiteral("The report ends inside a device block"), int(next),
+                               lines.isEmpty() ? QString() : lines.last());
         }
         return lines.at(next++);
     }
@@ -161,8 +161,8 @@ QString SoundInterfaceParser::toolName(const Options& options) {
 
 QString SoundInterfaceParser::listingCommandLine(const Options& options) {
     return QStringLiteral("cmd.exe /c \"\"") + drcrun::rootPath(options) +
-           QStringLiteral("\\Rec_imp.win32\\") + toolName(options) +
-           QStringLiteral("\" -l 1>") + reportName + QStringLiteral(" 2>&1\"");
+           QStringLiteral("\\Rec_imp.win32\\") + toolName(options) + QStringLiteral("\" -l 1>") +
+           reportName + QStringLiteral(" 2>&1\"");
 }
 
 SoundInterfaceParser::SoundInterfaceParser(const Options& options) {

@@ -51,7 +51,8 @@ ParsedReport parse(const QString& report) {
     writeAll(folder.filePath(SoundInterfaceParser::reportName),
              windowsText.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toLocal8Bit());
     ConsoleCapture console;
-    const SoundInterfaceParser parser = SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+    const SoundInterfaceParser parser =
+        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
     return {describe(parser.getPlaybackInterfaces()), describe(parser.getRecordingInterfaces()),
             console.out(), console.err()};
 }
@@ -70,6 +71,8 @@ TEST(SoundInterfaceParser, ReadsTheListingGrammar) {
         QStringList recording;
         std::string out;
         bool failure;
+        // One case to a paragraph reads better than one field to a line.
+        // clang-format off
     } cases[] = {
         {"duplex and playback-only devices",
          duplex + block(4, "Line out", 2, 0, "96000"),
@@ -132,6 +135,7 @@ TEST(SoundInterfaceParser, ReadsTheListingGrammar) {
         {"a rates line naming 100 alone", duplex + block(4, "X", 1, 1, "100") + "after\n",
          {duplexSeen}, {duplexSeen}, "", true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ParsedReport parsed = parse(c.report);
@@ -151,7 +155,8 @@ TEST(SoundInterfaceParser, ADeviceInBothListsIsOneObject) {
     WorkingFolder folder;
     writeAll(folder.filePath(SoundInterfaceParser::reportName),
              block(3, "Speakers", 2, 2, "44100").toLocal8Bit());
-    const SoundInterfaceParser parser = SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+    const SoundInterfaceParser parser =
+        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
     ASSERT_EQ(parser.getPlaybackInterfaces().size(), 1u);
     ASSERT_EQ(parser.getRecordingInterfaces().size(), 1u);
     EXPECT_EQ(parser.getPlaybackInterfaces().front(), parser.getRecordingInterfaces().front());
@@ -160,7 +165,8 @@ TEST(SoundInterfaceParser, ADeviceInBothListsIsOneObject) {
 TEST(SoundInterfaceParser, AMissingReportIsReported) {
     WorkingFolder folder;
     ConsoleCapture console;
-    const SoundInterfaceParser parser = SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+    const SoundInterfaceParser parser =
+        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
     EXPECT_TRUE(parser.getPlaybackInterfaces().empty());
     EXPECT_EQ(console.out(), "Input file not found\n");
 }
@@ -180,8 +186,9 @@ TEST(SoundInterface, HandlesOnlyTheRatesItLists) {
 TEST(SoundInterfaceParser, RunsTheToolOfTheDriverType) {
     Options options;
     options.setRoomCorrectionRoot(QDir(QStringLiteral("/drc root")));
-    EXPECT_EQ(SoundInterfaceParser::listingCommandLine(options),
-              "cmd.exe /c \"\"/drc root\\Rec_imp.win32\\rec_impDS.exe\" -l 1>recImpOutput.txt 2>&1\"");
+    EXPECT_EQ(
+        SoundInterfaceParser::listingCommandLine(options),
+        "cmd.exe /c \"\"/drc root\\Rec_imp.win32\\rec_impDS.exe\" -l 1>recImpOutput.txt 2>&1\"");
     options.setDriverType(Options::InterfaceDriverType::ASIO);
     EXPECT_EQ(SoundInterfaceParser::toolName(options), "rec_impAsio.exe");
     options.setDriverType(Options::InterfaceDriverType::DIRECT_SOUND);

@@ -3,7 +3,8 @@
 #include <iostream>
 
 ConsoleCapture::ConsoleCapture()
-    : previousOut(std::cout.rdbuf(outText.rdbuf())), previousErr(std::cerr.rdbuf(errText.rdbuf())) {}
+    : previousOut(std::cout.rdbuf(outText.rdbuf())), previousErr(std::cerr.rdbuf(errText.rdbuf())) {
+}
 
 ConsoleCapture::~ConsoleCapture() {
     std::cout.rdbuf(previousOut);

@@ -7,9 +7,14 @@
 
 namespace measurementtool {
 
-ToolRun runTool(const QStringList& arguments, std::optional<double> simulatedLevel) {
+ToolRun runTool(const QStringList& arguments, std::optional<double> simulatedLevel,
+                const QStringList& extraEnvironment) {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : extraEnvironment) {
+        const qsizetype equals = entry.indexOf('=');
+        environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
     environment.insert("VELMORA_SIMULATED_DEVICE", simulatedLevel ? "1" : "0");
     if (simulatedLevel) {
         environment.insert("VELMORA_SIMULATED_LEVEL", QString::number(*simulatedLevel));

@@ -19,8 +19,10 @@ struct ToolRun {
 };
 
 /// Runs the tool in the working directory. With a level, the simulated room is switched on
-/// at that level through the environment; without, it is switched off.
-ToolRun runTool(const QStringList& arguments, std::optional<double> simulatedLevel);
+/// at that level through the environment; without, it is switched off. The environment
+/// entries ("NAME=value") are added to the tool's.
+ToolRun runTool(const QStringList& arguments, std::optional<double> simulatedLevel,
+                const QStringList& environment = {});
 
 /// The simulated room among listed devices; fails the test when it is missing.
 std::shared_ptr<SoundInterface> simulatedRoom(const SoundInterfaceParser::Devices& devices);

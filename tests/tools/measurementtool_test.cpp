@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ double octaveLevelDb(const std::vector<float>& signal, std::size_t from, std::si
     for (double f = hz / std::sqrt(2.0); f < hz * std::sqrt(2.0); f *= std::pow(2.0, 1.0 / 24)) {
         std::complex<double> sum = 0;
         for (std::size_t n = 0; n < length; ++n) {
-            sum += double(signal[from + n]) * std::polar(1.0, -2 * std::numbers::pi * f * double(n) / rate);
+            sum += double(signal[from + n]) *
+                   std::polar(1.0, -2 * std::numbers::pi * f * double(n) / rate);
         }
         power += std::norm(sum);
         ++probes;
@@ -48,7 +50,8 @@ int simulatedDeviceNumber() {
     const ToolRun listing = runTool({"-l"}, -12.0);
     writeAll(folder.filePath(SoundInterfaceParser::reportName), listing.out.toLocal8Bit());
     ConsoleCapture console;
-    const SoundInterfaceParser parser = SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+    const SoundInterfaceParser parser =
+        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
     return simulatedRoom(parser.getPlaybackInterfaces())->getDeviceNumber();
 }
 
@@ -60,7 +63,8 @@ TEST(MeasurementTool, ListsTheSimulatedRoomThroughVelmorasCommandLine) {
     const QString plain = folder.filePath("DRC plain");
     assembleAppDir(simulated, {"--rec-imp", VELMORA_REC_IMP, "--simulated"});
     assembleAppDir(plain, {"--rec-imp", VELMORA_REC_IMP});
-    for (const auto driver : {Options::InterfaceDriverType::ASIO, Options::InterfaceDriverType::DIRECT_SOUND}) {
+    for (const auto driver :
+         {Options::InterfaceDriverType::ASIO, Options::InterfaceDriverType::DIRECT_SOUND}) {
         Options options;
         options.setDriverType(driver);
         options.setRoomCorrectionRoot(QDir(simulated));
@@ -71,7 +75,8 @@ TEST(MeasurementTool, ListsTheSimulatedRoomThroughVelmorasCommandLine) {
         EXPECT_EQ(room, parser.getPlaybackInterfaces().back());
         EXPECT_EQ(room->getOutputChannels(), 2);
         EXPECT_EQ(room->getInputChannels(), 1);
-        EXPECT_EQ(room->getSupportedSampleRates(), QStringList({"44100", "48000", "88200", "96000"}));
+        EXPECT_EQ(room->getSupportedSampleRates(),
+                  QStringList({"44100", "48000", "88200", "96000"}));
         // Whatever real devices this machine has, their blocks must read without a fault.
         EXPECT_EQ(console.err(), "");
         EXPECT_EQ(console.out().rfind("Velmora measurement tool: ", 0), 0u) << console.out();
@@ -93,16 +98,20 @@ TEST(MeasurementTool, MeasuresTheSimulatedRoom) {
         double levelDb;
         bool clips;
     } cases[] = {
-        {44100, 0, -12, false}, {44100, 1, -40, false}, {96000, 0, -3, false}, {96000, 1, 4, true},
+        {44100, 0, -12, false},
+        {44100, 1, -40, false},
+        {96000, 0, -3, false},
+        {96000, 1, 4, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rate << " Hz, channel " << c.outputChannel << ", "
-                                        << c.levelDb << " dB");
+        SCOPED_TRACE(testing::Message()
+                     << c.rate << " Hz, channel " << c.outputChannel << ", " << c.levelDb << " dB");
         WorkingFolder folder;
         const QString rate = QString::number(c.rate);
-        const ToolRun tool = runTool({"ir.pcm", rate, "20", "21000", "45",
-                              QString::number(c.outputChannel) + ":" + device, "0:" + device},
-                             c.levelDb);
+        const ToolRun tool =
+            runTool({"ir.pcm", rate, "20", "21000", "45",
+                     QString::number(c.outputChannel) + ":" + device, "0:" + device},
+                    c.levelDb);
         ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
         EXPECT_EQ(tool.err, "");
 
@@ -130,7 +139,8 @@ TEST(MeasurementTool, MeasuresTheSimulatedRoom) {
                 strongest = i;
             }
         }
-        const auto delay = std::size_t(std::llround(SimulatedRoom::directDelaySeconds(c.outputChannel) * c.rate));
+        const auto delay =
+            std::size_t(std::llround(SimulatedRoom::directDelaySeconds(c.outputChannel) * c.rate));
         EXPECT_EQ(strongest, LogSweep::timeOrigin(c.rate) + delay);
 
         if (!c.clips) {
@@ -149,13 +159,16 @@ TEST(MeasurementTool, MeasuresTheSimulatedRoom) {
 }
 
 TEST(MeasurementTool, RefusesWhatItCannotMeasure) {
-    const int simulated = simulatedDeviceNumber();
-    const QString s = QString::number(simulated);
-    const QString other = QString::number(simulated + 1);
-    const auto sweep = [&](const QString& rate, const QString& from, const QString& to,
-                           const QString& seconds, const QString& out, const QString& in,
-                           const QString& file = "ir.pcm") {
-        return QStringList{file, rate, from, to, seconds, out, in};
+    const QString s = QString::number(simulatedDeviceNumber());
+    const QString other = QString::number(s.toInt() + 1);
+    const QStringList good{"ir.pcm", "44100", "20", "21000", "45", "0:" + s, "0:" + s};
+    // The good command line with some arguments, by position, changed.
+    const auto changed = [&](std::initializer_list<std::pair<int, QString>> changes) {
+        QStringList arguments = good;
+        for (const auto& [at, value] : changes) {
+            arguments[at] = value;
+        }
+        return arguments;
     };
     const struct {
         QStringList arguments;
@@ -165,30 +178,83 @@ TEST(MeasurementTool, RefusesWhatItCannotMeasure) {
     } cases[] = {
         {{}, true, 2, "Expected -l or seven arguments"},
         {{"-x"}, true, 2, "Expected -l or seven arguments"},
-        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + s).mid(1), true, 2, "seven arguments"},
-        {sweep("fast", "20", "21000", "45", "0:" + s, "0:" + s), true, 2, "The sample rate must be a number"},
-        {sweep("22050", "20", "21000", "45", "0:" + s, "0:" + s), true, 2, "Unsupported sample rate 22050"},
-        {sweep("44100", "0", "21000", "45", "0:" + s, "0:" + s), true, 2, "must rise"},
-        {sweep("44100", "20", "30000", "45", "0:" + s, "0:" + s), true, 2, "at most half"},
-        {sweep("44100", "21000", "20", "45", "0:" + s, "0:" + s), true, 2, "must rise"},
-        {sweep("44100", "20", "21000", "0.5", "0:" + s, "0:" + s), true, 2, "from 1 to 120 seconds"},
-        {sweep("44100", "20", "21000", "45", "0-" + s, "0:" + s), true, 2, "CHANNEL:DEVICE"},
-        {sweep("44100", "20", "21000", "45", "-1:" + s, "0:" + s), true, 2, "counts channels and devices from 0"},
-        {sweep("44100", "20", "21000", "45", "2:" + s, "0:" + s), true, 2, "no channel 2"},
-        {sweep("44100", "20", "21000", "45", "0:" + s, "1:" + s), true, 2, "no channel 1"},
-        {sweep("44100", "20", "21000", "45", "0:" + other, "0:" + other), true, 2, "There is no playback device " + other.toStdString()},
-        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + other), true, 2, "only with itself"},
-        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + s), false, 2, "There is no playback device " + s.toStdString()},
-        {sweep("44100", "20", "21000", "45", "0:" + s, "0:" + s, "no folder/ir.pcm"), true, 1, "Cannot write no folder/ir.pcm"},
+        {good.mid(1), true, 2, "seven arguments"},
+        {changed({{1, "fast"}}), true, 2, "The sample rate must be a number"},
+        {changed({{1, "22050"}}), true, 2, "Unsupported sample rate 22050"},
+        {changed({{2, "0"}}), true, 2, "must rise"},
+        {changed({{3, "30000"}}), true, 2, "at most half"},
+        {changed({{2, "21000"}, {3, "20"}}), true, 2, "must rise"},
+        {changed({{4, "0.5"}}), true, 2, "from 1 to 120 seconds"},
+        {changed({{5, "0-" + s}}), true, 2, "CHANNEL:DEVICE"},
+        {changed({{5, "-1:" + s}}), true, 2, "counts channels and devices from 0"},
+        {changed({{5, "2:" + s}}), true, 2, "no channel 2"},
+        {changed({{6, "1:" + s}}), true, 2, "no channel 1"},
+        {changed({{5, "0:" + other}, {6, "0:" + other}}), true, 2,
+         "There is no playback device " + other.toStdString()},
+        {changed({{6, "0:" + other}}), true, 2, "only with itself"},
+        {good, false, 2, "There is no playback device " + s.toStdString()},
+        {changed({{0, "no folder/ir.pcm"}}), true, 1, "Cannot write no folder/ir.pcm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         WorkingFolder folder;
-        const ToolRun tool = runTool(c.arguments, c.simulationOn ? std::optional<double>(-12) : std::nullopt);
+        const ToolRun tool =
+            runTool(c.arguments, c.simulationOn ? std::optional<double>(-12) : std::nullopt);
         EXPECT_EQ(tool.exitCode, c.exitCode);
         EXPECT_TRUE(tool.err.startsWith("Error: ")) << tool.err.toStdString();
         EXPECT_TRUE(tool.err.contains(QString::fromStdString(c.message))) << tool.err.toStdString();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                  QStringList()) << "no file may be left";
+                  QStringList())
+            << "no file may be left";
     }
+}
+
+TEST(MeasurementTool, PlaysAndRecordsThroughPortAudio) {
+    // ALSA's null device stands in for sound hardware: it takes every sample played and
+    // hands back a recording, which is enough to run the real devices' road from listing to
+    // file.
+    WorkingFolder folder;
+    writeAll(folder.filePath(".asoundrc"),
+             "pcm.velmora_null {\n    type null\n"
+             "    hint { show on description \"Velmora test\" }\n}\n");
+    const QStringList home{"HOME=" + folder.path()};
+    const ToolRun listing = runTool({"-l"}, std::nullopt, home);
+    if (!listing.out.startsWith("Velmora measurement tool: sound devices of ALSA")) {
+        GTEST_SKIP() << "PortAudio does not use ALSA here: " << listing.out.toStdString();
+    }
+    writeAll(folder.filePath(SoundInterfaceParser::reportName), listing.out.toLocal8Bit());
+    std::shared_ptr<SoundInterface> null;
+    {
+        ConsoleCapture console;
+        const SoundInterfaceParser parser =
+            SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+        EXPECT_EQ(console.err(), "") << "every real device's block must read";
+        for (const auto& device : parser.getRecordingInterfaces()) {
+            if (device->getName() == "velmora_null") {
+                null = device;
+            }
+        }
+    }
+    ASSERT_TRUE(null) << listing.out.toStdString();
+    ASSERT_TRUE(null->handlesSampleRate("48000"));
+    const QString n = QString::number(null->getDeviceNumber());
+
+    const ToolRun recorded =
+        runTool({"ir.pcm", "48000", "20", "21000", "2", "0:" + n, "0:" + n}, std::nullopt, home);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
+    // What the null device records is not defined (silence, or whatever its buffer held),
+    // but the report must judge it one way or the other.
+    EXPECT_EQ(linesStartingWith(recorded.out, "Peak Mic level").size() +
+                  linesStartingWith(recorded.out, "Warning: Probable clipping").size(),
+              1)
+        << recorded.out.toStdString();
+    EXPECT_EQ(readAll(folder.filePath("ir.pcm")).size(),
+              qsizetype(LogSweep::responseLength(48000) * 4));
+
+    const QString beyond = QString::number(null->getOutputChannels()) + ":" + n;
+    const ToolRun refused =
+        runTool({"x.pcm", "48000", "20", "21000", "2", beyond, "0:" + n}, std::nullopt, home);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("there is no channel")) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.pcm")));
 }

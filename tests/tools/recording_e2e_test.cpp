@@ -69,18 +69,23 @@ TEST(RecordingToFilters, ASimulatedRecordingGivesASoftFilter) {
     int device = -1;
     {
         ConsoleCapture console;
-        device = simulatedRoom(SoundInterfaceParser(options).getPlaybackInterfaces())->getDeviceNumber();
+        device =
+            simulatedRoom(SoundInterfaceParser(options).getPlaybackInterfaces())->getDeviceNumber();
     }
     const QString rootText = *options.getRoomCorrectionRootPath();
-    platform::writeTextLines("PellwickRecordSweep.bat", recordBatchLines(rootText, "44100", device));
+    platform::writeTextLines("PellwickRecordSweep.bat",
+                             recordBatchLines(rootText, "44100", device));
     platform::CommandRunner::runCommandLine(
-        "cmd.exe /c \"PellwickRecordSweep.bat 1>recordSweepOutput.txt 2>&1\"", std::chrono::minutes(10));
+        "cmd.exe /c \"PellwickRecordSweep.bat 1>recordSweepOutput.txt 2>&1\"",
+        std::chrono::minutes(10));
 
     const QString report = QString::fromLocal8Bit(readAll("recordSweepOutput.txt"));
     EXPECT_EQ(linesStartingWith(report, "Peak Mic level").size(), 2) << report.toStdString();
     const QString sample = root + "/drc-3.2.3/sample/";
-    ASSERT_TRUE(QFileInfo::exists(sample + "LeftSpeakerImpulseResponse44100.pcm")) << report.toStdString();
-    ASSERT_TRUE(QFileInfo::exists(sample + "RightSpeakerImpulseResponse44100.pcm")) << report.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(sample + "LeftSpeakerImpulseResponse44100.pcm"))
+        << report.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(sample + "RightSpeakerImpulseResponse44100.pcm"))
+        << report.toStdString();
 
     SoftOnlyPanel panel;
     DrcProcessor(options, &panel, "44100").run();

@@ -31,7 +31,8 @@ void printDeviceListing(std::ostream& out, const std::string& heading,
             << "Name = " << listable(device.name) << '\n';
         if (!device.probeFailure.empty()) {
             out << "Probe status = Unsuccessful\n"
-                << "Probe of device " << device.number << " failed: " << device.probeFailure << '\n';
+                << "Probe of device " << device.number << " failed: " << device.probeFailure
+                << '\n';
             continue;
         }
         out << "Probe status = Successful\n"

@@ -1,14 +1,16 @@
 #include "duplexstream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 
 DuplexStream::DuplexStream(const PaStreamParameters& input, const PaStreamParameters& output,
                            int rate)
     : rate(rate), outputChannels(output.channelCount), inputChannels(input.channelCount) {
-    const PaError error = Pa_OpenStream(&stream, &input, &output, rate, paFramesPerBufferUnspecified,
-                                        paClipOff | paDitherOff, &DuplexStream::transfer, this);
+    const PaError error =
+        Pa_OpenStream(&stream, &input, &output, rate, paFramesPerBufferUnspecified,
+                      paClipOff | paDitherOff, &DuplexStream::transfer, this);
     if (error != paNoError) {
         stream = nullptr;
         throw failure(error);
@@ -64,8 +66,16 @@ std::vector<float> DuplexStream::playAndRecord(const std::vector<float>& played,
     if (const PaError error = Pa_StartStream(stream); error != paNoError) {
         throw failure(error);
     }
+    // Both loudspeakers' recordings carry this delay alike; it shows up in the impulse
+    // response's delay, not in the difference between left and right.
+    if (const PaStreamInfo* info = Pa_GetStreamInfo(stream)) {
+        std::cout << "Sound device latency: about "
+                  << std::lround((info->outputLatency + info->inputLatency) * 1000)
+                  << " ms from output to input, part of the impulse response's delay" << std::endl;
+    }
     // A device that stops delivering buffers must not hang the recording for good.
-    const long limitMs = static_cast<long>(played.size() * 1000 / static_cast<std::size_t>(rate)) + 30000;
+    const long limitMs =
+        static_cast<long>(played.size() * 1000 / static_cast<std::size_t>(rate)) + 30000;
     long waitedMs = 0;
     while (Pa_IsStreamActive(stream) == 1 && waitedMs < limitMs) {
         Pa_Sleep(50);
@@ -76,9 +86,10 @@ std::vector<float> DuplexStream::playAndRecord(const std::vector<float>& played,
         throw ToolError("The sound device stopped during the recording");
     }
     if (const int count = dropouts.load(); count > 0) {
-        std::cout << "Note: the sound device reported " << count
-                  << " interruption(s) during the recording; if the results look wrong, record again"
-                  << std::endl;
+        std::cout
+            << "Note: the sound device reported " << count
+            << " interruption(s) during the recording; if the results look wrong, record again"
+            << std::endl;
     }
     return recorded;
 }

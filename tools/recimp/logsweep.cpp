@@ -41,7 +41,8 @@ void LogSweep::makeSweep(double startHz, double endHz, double seconds) {
     const double octaves = std::log(endHz / startHz);
     const double phaseScale = 2 * std::numbers::pi * startHz * seconds / octaves;
     const std::size_t fadeIn = static_cast<std::size_t>(fadeInShare * static_cast<double>(length));
-    const std::size_t fadeOut = static_cast<std::size_t>(fadeOutShare * static_cast<double>(length));
+    const std::size_t fadeOut =
+        static_cast<std::size_t>(fadeOutShare * static_cast<double>(length));
     sweep.resize(length);
     for (std::size_t n = 0; n < length; ++n) {
         const double t = static_cast<double>(n) / rate;
@@ -49,9 +50,11 @@ void LogSweep::makeSweep(double startHz, double endHz, double seconds) {
         if (n < fadeIn) {
             gain *= 0.5 * (1 - std::cos(std::numbers::pi * static_cast<double>(n) / fadeIn));
         } else if (length - n <= fadeOut) {
-            gain *= 0.5 * (1 - std::cos(std::numbers::pi * static_cast<double>(length - n) / fadeOut));
+            gain *=
+                0.5 * (1 - std::cos(std::numbers::pi * static_cast<double>(length - n) / fadeOut));
         }
-        sweep[n] = static_cast<float>(gain * std::sin(phaseScale * (std::exp(t * octaves / seconds) - 1)));
+        sweep[n] =
+            static_cast<float>(gain * std::sin(phaseScale * (std::exp(t * octaves / seconds) - 1)));
     }
 }
 
@@ -69,15 +72,20 @@ void LogSweep::makeInverse(double startHz, double endHz, double seconds) {
     // Scaled so that sweep and inverse together pass the band's middle at exactly 0 dB:
     // a recording's impulse response then shows the real gain of the measured chain.
     const double middle = std::sqrt(startHz * endHz);
-    const double gain = std::abs(spectrumAt(sweep, middle, rate) * spectrumAt(inverse, middle, rate));
+    const double gain =
+        std::abs(spectrumAt(sweep, middle, rate) * spectrumAt(inverse, middle, rate));
     for (float& sample : inverse) {
         sample = static_cast<float>(sample / gain);
     }
 }
 
-std::size_t LogSweep::responseLength(int rate) { return rate > 48000 ? 524288 : 262144; }
+std::size_t LogSweep::responseLength(int rate) {
+    return rate > 48000 ? 524288 : 262144;
+}
 
-std::size_t LogSweep::timeOrigin(int rate) { return responseLength(rate) / 4; }
+std::size_t LogSweep::timeOrigin(int rate) {
+    return responseLength(rate) / 4;
+}
 
 std::vector<float> LogSweep::impulseResponse(const std::vector<float>& recording) const {
     // Sweep and inverse line up after the inverse's length less one sample.

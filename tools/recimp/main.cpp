@@ -20,6 +20,7 @@
 #include <vector>
 
 #ifdef _WIN32
+#define NOMINMAX // keeps std::min usable
 #include <windows.h>
 #endif
 
@@ -78,8 +79,11 @@ void measureSweep(const std::filesystem::path& program, const SweepArguments& ar
 }
 
 std::string usage(const std::string& name) {
-    return "usage: " + name + " -l\n"
-           "       " + name + " OUTPUT RATE START_HZ END_HZ SECONDS OUTCHANNEL:DEVICE INCHANNEL:DEVICE\n"
+    return "usage: " + name +
+           " -l\n"
+           "       " +
+           name +
+           " OUTPUT RATE START_HZ END_HZ SECONDS OUTCHANNEL:DEVICE INCHANNEL:DEVICE\n"
            "  -l lists the sound devices; otherwise a log sweep from START_HZ to END_HZ lasting\n"
            "  SECONDS plays on OUTCHANNEL of DEVICE while INCHANNEL is recorded, channels and\n"
            "  devices counted from 0, and the impulse response is written to OUTPUT\n"

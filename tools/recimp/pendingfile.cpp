@@ -28,7 +28,8 @@ void PendingFile::commit(const std::vector<float>& samples) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         std::uint32_t word = std::bit_cast<std::uint32_t>(samples[i]);
         for (int b = 0; b < 4; ++b) {
-            bytes[i * 4 + static_cast<std::size_t>(b)] = static_cast<char>((word >> (8 * b)) & 0xffu);
+            bytes[i * 4 + static_cast<std::size_t>(b)] =
+                static_cast<char>((word >> (8 * b)) & 0xffu);
         }
     }
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

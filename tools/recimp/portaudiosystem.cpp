@@ -208,7 +208,8 @@ std::vector<float> PortAudioSystem::playAndRecord(const std::vector<float>& trac
     const auto channelCheck = [](const ChannelOnDevice& c, int available, const char* what) {
         if (c.channel >= available) {
             throw ToolError("Device " + std::to_string(c.device) + " has " +
-                                std::to_string(available) + " " + what + " channel(s), counted from 0; there is no channel " +
+                                std::to_string(available) + " " + what +
+                                " channel(s), counted from 0; there is no channel " +
                                 std::to_string(c.channel),
                             ToolError::badArguments);
         }
@@ -232,7 +233,8 @@ std::vector<float> PortAudioSystem::playAndRecord(const std::vector<float>& trac
         }
     }
     if (lastError == paInvalidSampleRate) {
-        throw ToolError("The devices do not play and record at " + std::to_string(rate) + " Hz together",
+        throw ToolError("The devices do not play and record at " + std::to_string(rate) +
+                            " Hz together",
                         ToolError::badArguments);
     }
     throw DuplexStream::failure(lastError);

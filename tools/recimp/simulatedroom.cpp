@@ -41,14 +41,18 @@ double SimulatedRoom::directDelaySeconds(int outputChannel) {
 
 std::vector<float> SimulatedRoom::impulseResponse(int rate, int outputChannel) {
     const auto length = static_cast<std::size_t>(responseSeconds * rate);
-    const auto direct = static_cast<std::size_t>(std::llround(directDelaySeconds(outputChannel) * rate));
+    const auto direct =
+        static_cast<std::size_t>(std::llround(directDelaySeconds(outputChannel) * rate));
     // The right loudspeaker stands elsewhere in the room: its reflections come a little
     // later and it excites the modes a little differently.
     const double spread = outputChannel == 0 ? 1.0 : 1.07;
     std::vector<double> ir(length, 0.0);
     ir[direct] = 1.0;
-    const struct { double ms; double gain; } reflections[] = {
-        {2.9, 0.5}, {4.6, -0.35}, {7.3, 0.3}, {11.8, 0.22}, {17.5, -0.15}, {26.0, 0.1}};
+    const struct {
+        double ms;
+        double gain;
+    } reflections[] = {{2.9, 0.5},   {4.6, -0.35},  {7.3, 0.3},
+                       {11.8, 0.22}, {17.5, -0.15}, {26.0, 0.1}};
     for (const auto& r : reflections) {
         ir[direct + static_cast<std::size_t>(std::llround(r.ms * spread * rate / 1000))] += r.gain;
     }
@@ -56,7 +60,11 @@ std::vector<float> SimulatedRoom::impulseResponse(int rate, int outputChannel) {
 
     // Room modes ring as decaying sines; each peaks a few dB above the rest of the
     // response at its frequency, which is what a room correction mostly has to fix.
-    const struct { double hz; double peak; double decay; } modes[] = {
+    const struct {
+        double hz;
+        double peak;
+        double decay;
+    } modes[] = {
         {41, 3.0, 0.30}, {63, 2.2, 0.25}, {87, 2.6, 0.22}, {118, 1.8, 0.18}, {176, 1.4, 0.12}};
     std::mt19937 random(outputChannel == 0 ? 11u : 23u);
     std::normal_distribution<double> noise(0.0, 1.0);
@@ -65,8 +73,8 @@ std::vector<float> SimulatedRoom::impulseResponse(int rate, int outputChannel) {
     for (std::size_t n = direct; n < length; ++n) {
         const double t = static_cast<double>(n - direct) / rate;
         for (const auto& m : modes) {
-            ir[n] += 2 * m.peak / (m.decay * rate) * std::sin(2 * std::numbers::pi * m.hz / spread * t) *
-                     std::exp(-t / m.decay);
+            ir[n] += 2 * m.peak / (m.decay * rate) *
+                     std::sin(2 * std::numbers::pi * m.hz / spread * t) * std::exp(-t / m.decay);
         }
         if (n >= tailStart) {
             ir[n] += tailLevel * noise(random) * std::exp(-t / 0.075);

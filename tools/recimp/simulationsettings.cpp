@@ -59,7 +59,8 @@ SimulationSettings SimulationSettings::load(const std::filesystem::path& toolFol
         const std::string value = trimmed(on);
         if (value == "1" || value == "on" || value == "yes" || value == "true") {
             settings.enabled = true;
-        } else if (value == "0" || value == "off" || value == "no" || value == "false" || value.empty()) {
+        } else if (value == "0" || value == "off" || value == "no" || value == "false" ||
+                   value.empty()) {
             settings.enabled = false;
         } else {
             throw ToolError("VELMORA_SIMULATED_DEVICE must be 1 or 0, not \"" + value + "\"");

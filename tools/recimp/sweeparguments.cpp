@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Number>
-Number number(const std::string& text, const char* what) {
+template <typename Number> Number number(const std::string& text, const char* what) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
@@ -27,7 +26,8 @@ ChannelOnDevice channelOnDevice(const std::string& text, const char* what) {
     const ChannelOnDevice parsed{number<int>(text.substr(0, colon), what),
                                  number<int>(text.substr(colon + 1), what)};
     if (parsed.channel < 0 || parsed.device < 0) {
-        throw ToolError(std::string(what) + " counts channels and devices from 0, not \"" + text + "\"",
+        throw ToolError(std::string(what) + " counts channels and devices from 0, not \"" + text +
+                            "\"",
                         ToolError::badArguments);
     }
     return parsed;
@@ -42,7 +42,8 @@ SweepArguments SweepArguments::parse(const std::vector<std::string>& arguments) 
         throw ToolError("The output file name is empty", ToolError::badArguments);
     }
     a.rate = number<int>(arguments.at(1), "The sample rate");
-    if (std::find(measurementRates.begin(), measurementRates.end(), a.rate) == measurementRates.end()) {
+    if (std::find(measurementRates.begin(), measurementRates.end(), a.rate) ==
+        measurementRates.end()) {
         throw ToolError("Unsupported sample rate " + arguments.at(1) +
                             " Hz: the tool measures at 44100, 48000, 88200 or 96000 Hz",
                         ToolError::badArguments);

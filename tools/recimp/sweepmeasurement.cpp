@@ -17,6 +17,8 @@ namespace {
 constexpr float clipLevel = 0.999f;
 // Reported for a silent recording, which has no level in dB: weaker than any converter.
 constexpr double silenceDb = -150.0;
+// Below this the microphone most probably heard nothing of the sweep at all.
+constexpr double nearSilenceDb = -90.0;
 
 std::string formatted(const char* format, double value) {
     char text[64];
@@ -61,8 +63,8 @@ void SweepMeasurement::run() {
            << " Hz\n"
            << "Playing channel " << arguments.output.channel << " of device "
            << arguments.output.device << ", recording channel " << arguments.input.channel
-           << " of device " << arguments.input.device
-           << (simulated ? " (the simulated room)" : "") << std::endl;
+           << " of device " << arguments.input.device << (simulated ? " (the simulated room)" : "")
+           << std::endl;
 
     const LogSweep sweep(arguments.rate, arguments.startHz, arguments.endHz, arguments.seconds);
     const std::vector<float> recording = record(sweep.track(), simulated);
@@ -75,7 +77,8 @@ void SweepMeasurement::run() {
 
 std::vector<float> SweepMeasurement::record(const std::vector<float>& track, bool simulated) const {
     if (simulated) {
-        return SimulatedRoom(simulation.levelDb).record(track, arguments.rate, arguments.output.channel);
+        return SimulatedRoom(simulation.levelDb)
+            .record(track, arguments.rate, arguments.output.channel);
     }
     return sound.playAndRecord(track, arguments.rate, arguments.output, arguments.input);
 }
@@ -85,7 +88,8 @@ SweepMeasurement::Peak SweepMeasurement::peakOf(const std::vector<float>& record
     for (const float sample : recording) {
         loudest = std::max(loudest, std::abs(sample));
     }
-    const double db = loudest > 0 ? std::max(silenceDb, 20 * std::log10(double(loudest))) : silenceDb;
+    const double db =
+        loudest > 0 ? std::max(silenceDb, 20 * std::log10(double(loudest))) : silenceDb;
     return {db, loudest >= clipLevel};
 }
 
@@ -99,7 +103,13 @@ void SweepMeasurement::reportPeak(const Peak& peak) {
                << std::endl;
         return;
     }
-    report << formatted("Peak Mic level ( %.1fdB) relative to full scale", peak.levelDb) << std::endl;
+    report << formatted("Peak Mic level ( %.1fdB) relative to full scale", peak.levelDb)
+           << std::endl;
+    if (peak.levelDb <= nearSilenceDb) {
+        report << "The recording is almost silent: check the microphone, the input channel and "
+                  "the input level"
+               << std::endl;
+    }
 }
 
 void SweepMeasurement::reportResponse(const std::vector<float>& response) {
@@ -110,9 +120,8 @@ void SweepMeasurement::reportResponse(const std::vector<float>& response) {
         }
     }
     const std::size_t origin = LogSweep::timeOrigin(arguments.rate);
-    const double afterOriginMs =
-        (double(strongest) - double(origin)) * 1000.0 / arguments.rate;
+    const double afterOriginMs = (double(strongest) - double(origin)) * 1000.0 / arguments.rate;
     report << "Impulse response: " << response.size() << " samples at " << arguments.rate
-           << " Hz, time origin at sample " << origin << ", strongest peak at sample "
-           << strongest << formatted(" (%.2f ms after the origin)", afterOriginMs) << std::endl;
+           << " Hz, time origin at sample " << origin << ", strongest peak at sample " << strongest
+           << formatted(" (%.2f ms after the origin)", afterOriginMs) << std::endl;
 }
