@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -257,4 +258,47 @@ TEST(MeasurementTool, PlaysAndRecordsThroughPortAudio) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains("there is no channel")) << refused.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.pcm")));
+}
+
+TEST(MeasurementTool, ReadsTheSimulationFileNextToIt) {
+    WorkingFolder folder;
+    const QString tool = folder.filePath("rec_impDS.exe");
+    ASSERT_TRUE(QFile::copy(VELMORA_REC_IMP, tool));
+    QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
+    const struct {
+        const char* file;
+        const char* peakLevel; // the level text Velmora shows, or nothing on failure
+        const char* error;
+    } cases[] = {
+        {"level = -20\n", "-20.0", ""},
+        {"# the level is left as it is\n", "-12.0", ""},
+        {"level = loud\n", "", "the level must be a number"},
+        {"volume = 3\n", "", "expected \"level = DB\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeAll(folder.filePath("simulated-device"), c.file);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("VELMORA_SIMULATED_DEVICE");
+        environment.remove("VELMORA_SIMULATED_LEVEL");
+        process.setProcessEnvironment(environment);
+        process.start(tool, {"-l"});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        if (*c.error) {
+            const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+            EXPECT_NE(process.exitCode(), 0);
+            EXPECT_TRUE(err.contains(c.error)) << err.toStdString();
+            continue;
+        }
+        const QString device = QString::fromLocal8Bit(process.readAllStandardOutput())
+                                   .section("Device: #", -1)
+                                   .section('#', 0, 0);
+        process.start(tool, {"ir.pcm", "44100", "20", "21000", "2", "0:" + device, "0:" + device});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QStringList peaks = linesStartingWith(out, "Peak Mic level");
+        ASSERT_EQ(peaks.size(), 1) << out.toStdString();
+        EXPECT_EQ(peakLevelText(peaks.first()), c.peakLevel);
+    }
 }
