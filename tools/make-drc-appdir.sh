@@ -9,7 +9,8 @@
 #
 # usage: make-drc-appdir.sh DIRECTORY [--rec-imp PROGRAM] [--simulated]
 #   --rec-imp PROGRAM  install this measurement tool binary under both names
-#   --simulated        switch the measurement tool's simulated device on for this directory
+#   --simulated        switch the measurement tool's simulated room on for this directory
+#                      (Rec_imp.win32/simulated-device, which also sets its level)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -68,7 +69,18 @@ if [ -n "$rec_imp" ]; then
     install -m 755 "$rec_imp" "$target/Rec_imp.win32/rec_impDS.exe"
     install -m 755 "$rec_imp" "$target/Rec_imp.win32/rec_impAsio.exe"
 fi
+settings="$target/Rec_imp.win32/simulated-device"
 if [ "$simulated" = 1 ]; then
-    : > "$target/Rec_imp.win32/simulated-device"
+    cat > "$settings" <<'EOF'
+# While this file is here, the measurement tool lists and records a simulated room (two
+# loudspeakers and a measurement microphone) after the real sound devices. Delete the file
+# to switch the simulation off.
+#
+# level: the recording's peak in dB relative to full scale. Above 0 the recording clips;
+# below -35 it is too weak.
+level = -12
+EOF
+else
+    rm -f "$settings"
 fi
 echo "DRC application directory ready: $target"

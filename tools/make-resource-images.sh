@@ -6,12 +6,12 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
 cmake -S . -B build -G Ninja
-cmake --build build --target make-resource-images
+cmake --build build --target make-resource-images rec_imp
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The screenshots show Velmora started in a DRC application directory of its own.
-appdir_args=()
+appdir_args=(--rec-imp "$top/build/tools/recimp/rec_imp" --simulated)
 bash tools/make-drc-appdir.sh "$work/appdir" "${appdir_args[@]}" >/dev/null
 (cd "$work/appdir" &&
     QT_QPA_PLATFORM=offscreen "$top/build/tools/resourceimages/make-resource-images" "$top/resources")

@@ -9,9 +9,9 @@ cd "$top"
 bash tools/build.sh
 
 appdir="$top/build/appdir"
-# Further arguments for the directory script: the measurement tool to install
-# (--rec-imp PROGRAM) and its simulated device (--simulated).
-appdir_args=()
+# The measurement tool, with its simulated room switched on, so that the whole road can be
+# walked without sound hardware.
+appdir_args=(--rec-imp "$top/build/tools/recimp/rec_imp" --simulated)
 # The script only adds and refreshes the programs and configurations: an existing
 # directory keeps the recordings, filters and settings of earlier runs.
 bash tools/make-drc-appdir.sh "$appdir" "${appdir_args[@]}"

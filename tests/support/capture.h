@@ -19,3 +19,14 @@ private:
     std::ostringstream buffer;
     std::streambuf* previous;
 };
+
+/// Catches both console streams at once.
+class ConsoleCapture {
+public:
+    std::string out() const { return outCapture.text(); }
+    std::string err() const { return errCapture.text(); }
+
+private:
+    Capture outCapture{std::cout};
+    Capture errCapture{std::cerr};
+};

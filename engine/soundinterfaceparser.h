@@ -1,0 +1,49 @@
+#pragma once
+
+#include "soundinterface.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Options;
+
+/// Lists the sound devices by running the measurement tool ("rec_impAsio.exe" for the
+/// ASIO driver, "rec_impDS.exe" otherwise) in its listing mode and reading its report
+/// "recImpOutput.txt" from the working directory.
+///
+/// A device with both playback and recording channels is one object in both lists.
+/// Nothing here fails towards the caller: every failure is printed on the console and
+/// the lists hold what was read before it.
+class SoundInterfaceParser {
+public:
+    using Devices = std::vector<std::shared_ptr<SoundInterface>>;
+
+    /// Runs the tool, waits for it (at most a minute) and parses its report.
+    explicit SoundInterfaceParser(const Options& options);
+
+    /// Parses a report that is already there, without running the tool.
+    static SoundInterfaceParser fromReport(const QString& reportPathText);
+
+    const Devices& getPlaybackInterfaces() const { return playbackSoundcards; }
+    const Devices& getRecordingInterfaces() const { return recordingSoundcards; }
+
+    /// The measurement tool's file name for the driver type stored in the options.
+    static QString toolName(const Options& options);
+    /// The interpreter command line that runs the tool's listing into the report.
+    static QString listingCommandLine(const Options& options);
+
+    static const QString reportName;
+
+private:
+    SoundInterfaceParser() = default;
+    void parseResultsFile(const QString& reportPathText);
+    void splitDevices();
+
+    Devices allSoundcards;
+    Devices playbackSoundcards;
+    Devices recordingSoundcards;
+};
