@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Velmora and runs every test, the end-to-end tests on the
-# real DRC and SoX included.
+# real DRC and SoX included; then runs the quick tests once more in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the slow DRC runs add nothing there).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
 bash tools/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
+cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE e2e
