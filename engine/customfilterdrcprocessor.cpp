@@ -1,7 +1,6 @@
 #include "customfilterdrcprocessor.h"
 
 #include "drcrunsteps.h"
-#include "failurereport.h"
 #include "nativepath.h"
 #include "options.h"
 #include "targets.h"
@@ -9,7 +8,6 @@
 #include <QFileInfo>
 
 #include <cstddef>
-#include <iostream>
 
 namespace {
 
@@ -84,9 +82,8 @@ bool CustomFilterDrcProcessor::runDrc() {
 
         return generateWavFile(r);
     } catch (const std::exception& failure) {
-        printFailure(std::cerr, failure, "CustomFilterDrcProcessor.runDrc");
-        std::cerr << "The custom " << r.toStdString() << " filter was not generated; see "
-                  << logToSee.toStdString() << std::endl;
+        drcrun::reportFailedFilter(failure, "CustomFilterDrcProcessor.runDrc", typeName, r,
+                                   logToSee);
         return false;
     }
 }

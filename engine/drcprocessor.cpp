@@ -1,11 +1,9 @@
 #include "drcprocessor.h"
 
 #include "drcrunsteps.h"
-#include "failurereport.h"
 #include "options.h"
 #include "targets.h"
 
-#include <iostream>
 
 DrcProcessor::DrcProcessor(Options& options, StandardFilterRunPanel* parentWindow,
                            QString samplingRate)
@@ -64,9 +62,7 @@ bool DrcProcessor::runDrc(FilterType type) {
 
         return generateWavFile(r, type);
     } catch (const std::exception& failure) {
-        printFailure(std::cerr, failure, "DrcProcessor.runDrc");
-        std::cerr << "The " << t.toStdString() << ' ' << r.toStdString()
-                  << " filter was not generated; see " << logToSee.toStdString() << std::endl;
+        drcrun::reportFailedFilter(failure, "DrcProcessor.runDrc", t, r, logToSee);
         return false;
     }
 }

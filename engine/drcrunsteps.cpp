@@ -1,6 +1,7 @@
 #include "drcrunsteps.h"
 
 #include "commandrunner.h"
+#include "failurereport.h"
 #include "nativepath.h"
 #include "options.h"
 #include "soxprocessor.h"
@@ -22,6 +23,11 @@ QMutex& generationMutex() {
 }
 
 const QString centreLinePrefix = QStringLiteral("Impulse center found at sample ");
+
+void printNotGenerated(const QString& typeName, const QString& rate, const QString& why) {
+    std::cerr << "The " << typeName.toStdString() << ' ' << rate.toStdString()
+              << " filter was not generated. " << why.toStdString() << std::endl;
+}
 
 } // namespace
 
@@ -138,7 +144,7 @@ QString finishedStatus(const QStringList& failed) {
 bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typeName,
                      const QString& rate, const QString& tag,
                      const std::optional<QString>& impulseCenter) {
-    const QString folder = rootPath(options) + QStringLiteral("\\ConvolverFilters\\");
+    const QString folder = outputFolder(rootPath(options)) + QLatin1Char('\\');
     const QString left = folder + channelFilterName(Channel::Left, rate, tag);
     const QString right = folder + channelFilterName(Channel::Right, rate, tag);
     const QString wav = folder + QStringLiteral("Stereo") + rate + tag + QStringLiteral(".wav");
@@ -150,28 +156,26 @@ bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typ
     const bool leftWritten = QFileInfo::exists(platform::nativePath(left));
     const bool rightWritten = QFileInfo::exists(platform::nativePath(right));
     const bool written = SoxProcessor(options).createWavFromRawPcm(left, right, wav, rate, true);
-    if (!written) {
-        reportMissingFilter(typeName + QLatin1Char(' ') + rate, typeName, rate,
-                            impulseCenter.value_or(centreNotFound), leftWritten, rightWritten);
+    if (written) {
+        return true;
     }
-    return written;
+    if (impulseCenter.value_or(centreNotFound) == centreNotFound || !leftWritten) {
+        printNotGenerated(typeName, rate, QStringLiteral("DRC failed on the left channel; see ") +
+                                              logName(Channel::Left, typeName, rate));
+    } else if (!rightWritten) {
+        printNotGenerated(typeName, rate, QStringLiteral("DRC failed on the right channel; see ") +
+                                              logName(Channel::Right, typeName, rate));
+    } else {
+        printNotGenerated(typeName, rate,
+                          QStringLiteral("SoX could not merge the two channels; see its messages above"));
+    }
+    return false;
 }
 
-void reportMissingFilter(const QString& filterLabel, const QString& typeName,
-                         const QString& rate, const QString& centre, bool leftChannelWritten,
-                         bool rightChannelWritten) {
-    QString where;
-    if (centre == centreNotFound || !leftChannelWritten) {
-        where = QStringLiteral("DRC failed on the left channel; see ") +
-                logName(Channel::Left, typeName, rate);
-    } else if (!rightChannelWritten) {
-        where = QStringLiteral("DRC failed on the right channel; see ") +
-                logName(Channel::Right, typeName, rate);
-    } else {
-        where = QStringLiteral("SoX could not merge the two channels; see its messages above");
-    }
-    std::cerr << "The " << filterLabel.toStdString() << " filter was not generated. "
-              << where.toStdString() << std::endl;
+void reportFailedFilter(const std::exception& failure, const char* operation,
+                        const QString& typeName, const QString& rate, const QString& log) {
+    printFailure(std::cerr, failure, operation);
+    printNotGenerated(typeName, rate, QStringLiteral("See ") + log);
 }
 
 GenerationLock::GenerationLock(FilterRunPanel* panel) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
 
 class Options;
@@ -82,10 +83,9 @@ bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typ
                      const QString& rate, const QString& tag,
                      const std::optional<QString>& impulseCenter);
 
-/// Prints on standard error which log tells why a filter was not written.
-void reportMissingFilter(const QString& filterLabel, const QString& typeName,
-                         const QString& rate, const QString& centre, bool leftChannelWritten,
-                         bool rightChannelWritten);
+/// Prints a failure that ended a filter's steps early, and the log that tells more.
+void reportFailedFilter(const std::exception& failure, const char* operation,
+                        const QString& typeName, const QString& rate, const QString& log);
 
 /// Held for the whole of a run: both tabs' runs share the target points file, the
 /// batch files and logs, and DRC's own scratch file, so only one runs at a time. A run
