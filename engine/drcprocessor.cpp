@@ -4,7 +4,6 @@
 #include "options.h"
 #include "targets.h"
 
-
 DrcProcessor::DrcProcessor(Options& options, StandardFilterRunPanel* parentWindow,
                            QString samplingRate)
     : options(options), parentWindow(parentWindow), samplingRate(std::move(samplingRate)) {}
@@ -49,10 +48,11 @@ bool DrcProcessor::runDrc(FilterType type) {
         drcrun::runChannel(root, calibration, job);
 
         status(QStringLiteral("Parsing results to find center"));
-        impulseCenter = parseResultsFileForImpulseCenter(
-            drcrun::logName(drcrun::Channel::Left, t, r));
+        impulseCenter =
+            parseResultsFileForImpulseCenter(drcrun::logName(drcrun::Channel::Left, t, r));
 
-        status(QStringLiteral("Generating right channel ") + t + QStringLiteral(" configuration file"));
+        status(QStringLiteral("Generating right channel ") + t +
+               QStringLiteral(" configuration file"));
         status(QStringLiteral("Generating right channel ") + t + QLatin1Char(' ') + r +
                QStringLiteral(" filter"));
         job.channel = drcrun::Channel::Right;

@@ -39,9 +39,13 @@ QString rootPath(const Options& options) {
     return *root;
 }
 
-QString sampleFolder(const QString& root) { return root + QStringLiteral("\\drc-3.2.3\\sample"); }
+QString sampleFolder(const QString& root) {
+    return root + QStringLiteral("\\drc-3.2.3\\sample");
+}
 
-QString outputFolder(const QString& root) { return root + QStringLiteral("\\ConvolverFilters"); }
+QString outputFolder(const QString& root) {
+    return root + QStringLiteral("\\ConvolverFilters");
+}
 
 QString calibrationOptions(const Options& options) {
     if (!options.isUseMicCompensationFile() || !options.getMicCompensationFile()) {
@@ -65,8 +69,8 @@ QString channelWord(Channel channel) {
 } // namespace
 
 QString batchName(Channel channel, const QString& typeName, const QString& rate) {
-    return QStringLiteral("PellwickRunDRC") + channelWord(channel) + typeName +
-           QLatin1Char('_') + rate + QStringLiteral(".bat");
+    return QStringLiteral("PellwickRunDRC") + channelWord(channel) + typeName + QLatin1Char('_') +
+           rate + QStringLiteral(".bat");
 }
 
 QString logName(Channel channel, const QString& typeName, const QString& rate) {
@@ -123,15 +127,18 @@ QString parseResultsFileForImpulseCenter(const QString& logName) {
         }
         const qsizetype dot = line.indexOf(QLatin1Char('.'));
         if (dot < 0) {
-            throw std::runtime_error(
-                QStringLiteral("No \".\" in the centre line of %1: %2").arg(logName, line).toStdString());
+            throw std::runtime_error(QStringLiteral("No \".\" in the centre line of %1: %2")
+                                         .arg(logName, line)
+                                         .toStdString());
         }
         centre = line.mid(centreLinePrefix.size(), dot - centreLinePrefix.size());
     }
     return centre;
 }
 
-void pause() { QThread::msleep(1); }
+void pause() {
+    QThread::msleep(1);
+}
 
 QString finishedStatus(const QStringList& failed) {
     QString status = QStringLiteral("Finished generating filters");
@@ -160,14 +167,17 @@ bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typ
         return true;
     }
     if (impulseCenter.value_or(centreNotFound) == centreNotFound || !leftWritten) {
-        printNotGenerated(typeName, rate, QStringLiteral("DRC failed on the left channel; see ") +
-                                              logName(Channel::Left, typeName, rate));
-    } else if (!rightWritten) {
-        printNotGenerated(typeName, rate, QStringLiteral("DRC failed on the right channel; see ") +
-                                              logName(Channel::Right, typeName, rate));
-    } else {
         printNotGenerated(typeName, rate,
-                          QStringLiteral("SoX could not merge the two channels; see its messages above"));
+                          QStringLiteral("DRC failed on the left channel; see ") +
+                              logName(Channel::Left, typeName, rate));
+    } else if (!rightWritten) {
+        printNotGenerated(typeName, rate,
+                          QStringLiteral("DRC failed on the right channel; see ") +
+                              logName(Channel::Right, typeName, rate));
+    } else {
+        printNotGenerated(
+            typeName, rate,
+            QStringLiteral("SoX could not merge the two channels; see its messages above"));
     }
     return false;
 }
@@ -187,6 +197,8 @@ GenerationLock::GenerationLock(FilterRunPanel* panel) {
     generationMutex().lock();
 }
 
-GenerationLock::~GenerationLock() { generationMutex().unlock(); }
+GenerationLock::~GenerationLock() {
+    generationMutex().unlock();
+}
 
 } // namespace drcrun

@@ -16,7 +16,9 @@ QString filterTypeName(FilterType type) {
     return {};
 }
 
-QString filterTypeTag(FilterType type) { return filterTypeName(type).toUpper(); }
+QString filterTypeTag(FilterType type) {
+    return filterTypeName(type).toUpper();
+}
 
 QString samplingRateText(SamplingRate rate) {
     switch (rate) {

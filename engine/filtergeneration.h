@@ -11,8 +11,7 @@ enum class FilterType { erb, minimal, soft, normal, strong };
 enum class SamplingRate { _44100, _48000, _88200, _96000 };
 
 inline constexpr std::array<FilterType, 5> allFilterTypes{
-    FilterType::erb, FilterType::minimal, FilterType::soft, FilterType::normal,
-    FilterType::strong};
+    FilterType::erb, FilterType::minimal, FilterType::soft, FilterType::normal, FilterType::strong};
 
 inline constexpr std::array<SamplingRate, 4> allSamplingRates{
     SamplingRate::_44100, SamplingRate::_48000, SamplingRate::_88200, SamplingRate::_96000};

@@ -13,8 +13,8 @@ FrequencyAmplitudePoints::FrequencyAmplitudePoints(const Stored& stored)
 
 FrequencyAmplitudePoints::Stored FrequencyAmplitudePoints::stored() const {
     QMutexLocker lock(&mutex);
-    return {faPoints, lowestAmplitude, highestAmplitude, lowestFrequency, highestFrequency,
-            initialized};
+    return {faPoints,        lowestAmplitude,  highestAmplitude,
+            lowestFrequency, highestFrequency, initialized};
 }
 
 void FrequencyAmplitudePoints::addFrequencyAmplitudePoint(const FrequencyAmplitudePoint& point) {

@@ -11,7 +11,9 @@
 
 const QString Options::fileName = QStringLiteral("VelmoraOptions.data");
 
-QString Options::pathTextOf(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Options::pathTextOf(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 std::optional<Options::InterfaceDriverType> Options::getDriverType() const {
     QMutexLocker lock(&mutex);
@@ -117,8 +119,7 @@ void Options::initOptions() {
     }
     QMutexLocker lock(&mutex);
     driverType = record->driverType;
-    points = record->points ? std::make_shared<FrequencyAmplitudePoints>(*record->points)
-                            : nullptr;
+    points = record->points ? std::make_shared<FrequencyAmplitudePoints>(*record->points) : nullptr;
 }
 
 void Options::saveOptions() {
@@ -146,9 +147,8 @@ void Options::saveOptions() {
     const QByteArray bytes = optionsfile::encode(record);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         printFailure(std::cout,
-                     std::runtime_error(QStringLiteral("%1 (%2)")
-                                            .arg(fileName, file.errorString())
-                                            .toStdString()),
+                     std::runtime_error(
+                         QStringLiteral("%1 (%2)").arg(fileName, file.errorString()).toStdString()),
                      "Options.saveOptions");
     }
 }

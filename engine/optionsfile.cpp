@@ -86,8 +86,9 @@ std::optional<FrequencyAmplitudePoints::Stored> decodePoints(const QJsonValue& v
             damaged(QStringLiteral("a point is not a frequency and an amplitude"));
         }
         const QJsonObject point = entry.toObject();
-        stored.points.append(FrequencyAmplitudePoint(readDouble(point, QStringLiteral("frequency")),
-                                                     readDouble(point, QStringLiteral("amplitude"))));
+        stored.points.append(
+            FrequencyAmplitudePoint(readDouble(point, QStringLiteral("frequency")),
+                                    readDouble(point, QStringLiteral("amplitude"))));
     }
     stored.lowestAmplitude = readDouble(object, QStringLiteral("lowestAmplitude"));
     stored.highestAmplitude = readDouble(object, QStringLiteral("highestAmplitude"));

@@ -20,12 +20,18 @@ QString SoxProcessor::soxPath(const QString& root) {
 QStringList SoxProcessor::soxArguments(const QString& leftFile, const QString& rightFile,
                                        const QString& outputFile, const QString& rate) {
     const QStringList rawMono{QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-b"),
-                              QStringLiteral("32"), QStringLiteral("-c"), QStringLiteral("1"),
-                              QStringLiteral("-f"), QStringLiteral("-r"), rate};
+                              QStringLiteral("32"), QStringLiteral("-c"),  QStringLiteral("1"),
+                              QStringLiteral("-f"), QStringLiteral("-r"),  rate};
     return QStringList{QStringLiteral("-M")} + rawMono + QStringList{leftFile} + rawMono +
-           QStringList{rightFile, QStringLiteral("-t"), QStringLiteral("wav"),
-                       QStringLiteral("-b"), QStringLiteral("32"), QStringLiteral("-f"),
-                       QStringLiteral("-r"), rate, outputFile};
+           QStringList{rightFile,
+                       QStringLiteral("-t"),
+                       QStringLiteral("wav"),
+                       QStringLiteral("-b"),
+                       QStringLiteral("32"),
+                       QStringLiteral("-f"),
+                       QStringLiteral("-r"),
+                       rate,
+                       outputFile};
 }
 
 QString SoxProcessor::commandLine(const QString& root, const QString& leftFile,

@@ -26,17 +26,17 @@ curveOf(std::initializer_list<std::pair<double, double>> tail) {
 
 } // namespace
 
-Targets::Targets(Options& options) : options(options) { createTargets(); }
+Targets::Targets(Options& options) : options(options) {
+    createTargets();
+}
 
 void Targets::createTargets() {
     flat = curveOf({{18000, 0}, {20000, 0}, {21000, -3}, {22050, -30}});
     bk = curveOf({{400, 0}, {12800, -5}, {20000, -6}, {21000, -10}, {22050, -30}});
     bk2 = curveOf({{200, 0}, {12800, -3}, {20000, -3.5}, {21000, -10}, {22050, -30}});
     bk3 = curveOf({{100, 0}, {12800, -3.5}, {20000, -4}, {21000, -10}, {22050, -30}});
-    deepTilt =
-        curveOf({{40, 0}, {200, -1}, {500, -1}, {20000, -2}, {21000, -10}, {22050, -30}});
-    deepTilt2 =
-        curveOf({{40, 0}, {200, -2}, {500, -2}, {20000, -4}, {21000, -10}, {22050, -30}});
+    deepTilt = curveOf({{40, 0}, {200, -1}, {500, -1}, {20000, -2}, {21000, -10}, {22050, -30}});
+    deepTilt2 = curveOf({{40, 0}, {200, -2}, {500, -2}, {20000, -4}, {21000, -10}, {22050, -30}});
 }
 
 std::shared_ptr<FrequencyAmplitudePoints> Targets::getTarget(TargetNames name) const {
@@ -118,8 +118,9 @@ void Targets::writeTargetPointsFile(int samplingRate) const {
         }
         // A copy taken under the curve's lock: a click on the graph meanwhile cannot
         // change the file half-way through.
-        platform::writeTextLines(*root + QStringLiteral("\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt"),
-                                 targetPointsLines(curve->getPoints(), samplingRate));
+        platform::writeTextLines(
+            *root + QStringLiteral("\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt"),
+            targetPointsLines(curve->getPoints(), samplingRate));
     } catch (const std::exception& failure) {
         printFailure(std::cout, failure, "Targets.writeTargetPointsFile");
     }

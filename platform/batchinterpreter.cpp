@@ -17,7 +17,9 @@ namespace {
 
 const QString cmdPrefix = QStringLiteral("cmd.exe /c ");
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 // Reads one redirection target starting at pos (blanks first skipped); quotes group.
 QString takeTarget(const QString& text, qsizetype& pos) {
@@ -133,8 +135,7 @@ BatchInterpreter::BatchInterpreter(QString startFolder, std::optional<QString> o
                                    QDeadlineTimer deadline)
     : currentFolder(std::move(startFolder)), deadline(deadline) {
     if (outputFile) {
-        this->outputFile =
-            QDir(currentFolder).absoluteFilePath(nativePath(*outputFile));
+        this->outputFile = QDir(currentFolder).absoluteFilePath(nativePath(*outputFile));
     }
 }
 

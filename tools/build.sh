@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs everything Velmora needs on Debian 12 and builds it in build/.
+# Installs what Velmora needs on Debian 12 and builds it in build/.
+# usage: build.sh [--tests]
+#   without --tests: only the program and the measurement tool
+#   --tests:         also the tests and the benchmarks (needs GoogleTest and Google Benchmark)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash tools/install-packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+if [ "${1:-}" = "--tests" ]; then
+    bash tools/install-packages.sh --tests
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_TESTS=ON
+    cmake --build build
+else
+    bash tools/install-packages.sh
+    # An earlier test build keeps its setting; a fresh one builds no tests.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build --target Velmora rec_imp
+fi

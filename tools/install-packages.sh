@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Installs everything Velmora needs to build, run and test on Debian 12: the compiler
-# and build tools, Qt 6, GoogleTest, DRC and SoX, PortAudio and FFTW for the measurement
-# tool, the fonts, and Xvfb for running the program without a display.
+# Installs what Velmora needs on Debian 12: the compiler and build tools, Qt 6, DRC and SoX,
+# PortAudio and FFTW for the measurement tool, the fonts, and Xvfb for running the program
+# without a display. With --tests also GoogleTest, Google Benchmark, clang and clang-format,
+# which only the tests, the benchmarks and the format check need.
+# usage: install-packages.sh [--tests]
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     drc sox
     portaudio19-dev libfftw3-dev
     fonts-liberation
     xvfb x11-apps imagemagick xauth
 )
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -83,4 +83,4 @@ EOF
 else
     rm -f "$settings"
 fi
-echo "DRC application directory ready: $target"
+echo "Assembled a DRC application directory in $target"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Velmora and runs every test, the end-to-end tests on the
-# real DRC and SoX included; then runs the quick tests once more in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (the slow DRC runs add nothing there).
+# Installs what is needed, checks the sources' format, builds Velmora with its tests and
+# runs every test, the end-to-end tests on the real DRC and SoX included; then runs the quick
+# tests once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer (the slow
+# DRC runs add nothing there).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
-bash tools/build.sh
+bash tools/install-packages.sh --tests
+bash tools/check-format.sh
+bash tools/build.sh --tests
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
+    -DVELMORA_BUILD_TESTS=ON
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE e2e

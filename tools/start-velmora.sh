@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Starts Velmora on a Debian 12 machine: installs what is needed, builds, assembles a DRC
-# application directory in build/appdir and starts Velmora there, so that the directory is
-# both its working directory and its default DRC application directory.
+# Starts Velmora on a Debian 12 machine: installs what is needed, builds the program and the
+# measurement tool (not the tests), and starts Velmora in a DRC application directory that
+# lies in the user's data folder, so that a clean build never deletes the settings,
+# recordings and filters kept there.
+# usage: start-velmora.sh [DIRECTORY]
+#   DIRECTORY  the folder to start Velmora in; by default $XDG_DATA_HOME/velmora
+#              (~/.local/share/velmora). The first start assembles a DRC application
+#              directory there, with the measurement tool's simulated room switched on;
+#              later starts use it as it is.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
+appdir=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/velmora}
+
 bash tools/build.sh
 
-appdir="$top/build/appdir"
-# The measurement tool, with its simulated room switched on, so that the whole road can be
-# walked without sound hardware.
-appdir_args=(--rec-imp "$top/build/tools/recimp/rec_imp" --simulated)
-# The script only adds and refreshes the programs and configurations: an existing
-# directory keeps the recordings, filters and settings of earlier runs.
-bash tools/make-drc-appdir.sh "$appdir" "${appdir_args[@]}"
-
+if [ ! -e "$appdir/drc-3.2.3/sample/drc.exe" ]; then
+    # The simulated room lets the whole road be walked without sound hardware; deleting
+    # Rec_imp.win32/simulated-device switches it off.
+    bash tools/make-drc-appdir.sh "$appdir" --rec-imp "$top/build/tools/recimp/rec_imp" \
+        --simulated >/dev/null
+fi
+appdir=$(cd "$appdir" && pwd)
+echo "Starting Velmora in $appdir (its working directory, and its DRC application directory until you choose another)"
 cd "$appdir"
 exec "$top/build/app/Velmora"

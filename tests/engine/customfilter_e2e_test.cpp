@@ -1,7 +1,7 @@
 // Custom filter runs with Debian's DRC and SoX in an assembled DRC application directory.
 #include "customfilterdrcprocessor.h"
-#include "options.h"
 #include "fakepanel.h"
+#include "options.h"
 #include "syntheticroom.h"
 #include "targets.h"
 #include "testfolder.h"

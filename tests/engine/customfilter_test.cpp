@@ -2,8 +2,8 @@
 // the numbering, the panel calls and the failures. The real programs run in the e2e test.
 #include "customfilterdrcprocessor.h"
 #include "drcrunsteps.h"
-#include "options.h"
 #include "fakepanel.h"
+#include "options.h"
 #include "targets.h"
 #include "testfolder.h"
 
@@ -42,13 +42,14 @@ const QString softPreset44100Options = QStringLiteral(
     "--MSFilterDelay=683 --PLMaxGain=1.8 --RTLowerWindow=32768 --RTOutWindow=32768 "
     "--RTUpperWindow=32 --RTWindowExponent=1.0 --RTWindowGap=32");
 
-const QStringList successfulCalls{QStringLiteral("button false"),
-                                  QStringLiteral("status Generating left channel custom 44100 filter"),
-                                  QStringLiteral("status Parsing results to find center"),
-                                  QStringLiteral("status Generating right channel custom 44100 filter"),
-                                  QStringLiteral("status Generating custom 44100 stereo WAV file"),
-                                  QStringLiteral("status Finished generating filters"),
-                                  QStringLiteral("button true")};
+const QStringList successfulCalls{
+    QStringLiteral("button false"),
+    QStringLiteral("status Generating left channel custom 44100 filter"),
+    QStringLiteral("status Parsing results to find center"),
+    QStringLiteral("status Generating right channel custom 44100 filter"),
+    QStringLiteral("status Generating custom 44100 stereo WAV file"),
+    QStringLiteral("status Finished generating filters"),
+    QStringLiteral("button true")};
 
 void writeProgram(const QString& path, const char* script) {
     writeAll(path, QByteArray(script));
@@ -232,12 +233,14 @@ TEST_F(CustomFilterRun, WaitsForARunAlreadyGoingOn) {
         drcrun::GenerationLock otherRun(&otherPanel);
         worker.start();
         const QDeadlineTimer deadline(30000);
-        while (!panel.calls().contains("status Waiting for the filter generation already running") &&
-               !deadline.hasExpired()) {
+        while (
+            !panel.calls().contains("status Waiting for the filter generation already running") &&
+            !deadline.hasExpired()) {
             QThread::msleep(5);
         }
         EXPECT_EQ(panel.calls(),
-                  QStringList({"button false", "status Waiting for the filter generation already running"}));
+                  QStringList({"button false",
+                               "status Waiting for the filter generation already running"}));
         EXPECT_FALSE(QFile::exists(work.filePath("PellwickRunDRCLeftcustom_44100.bat")));
     }
     ASSERT_TRUE(worker.wait(30000));

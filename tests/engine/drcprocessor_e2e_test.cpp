@@ -70,7 +70,8 @@ TEST_F(RealStandardRun, AllFiveTypesAt44100) {
                  << "status Generating right channel " + t + " 44100 filter"
                  << "status Generating custom 44100 stereo WAV file";
     }
-    expected << "status Finished generating filters" << "button true";
+    expected << "status Finished generating filters"
+             << "button true";
     EXPECT_EQ(panel.calls(), expected);
 
     for (const QString tag : {"ERB", "MINIMAL", "SOFT", "NORMAL", "STRONG"}) {
@@ -86,8 +87,9 @@ TEST_F(RealStandardRun, AllFiveTypesAt44100) {
     for (const QString t : {"erb", "minimal", "soft", "normal", "strong"}) {
         const QString centre = leftCentre(folder.filePath("drcOutputLeft44100" + t + ".txt"));
         ASSERT_FALSE(centre.isEmpty()) << t.toStdString();
-        EXPECT_TRUE(readAll(folder.filePath("PellwickRunDRCRight" + t + "_44100.bat"))
-                        .contains(("--BCImpulseCenter=" + centre + " " + t + "44100.drc\r\n").toUtf8()))
+        EXPECT_TRUE(
+            readAll(folder.filePath("PellwickRunDRCRight" + t + "_44100.bat"))
+                .contains(("--BCImpulseCenter=" + centre + " " + t + "44100.drc\r\n").toUtf8()))
             << t.toStdString();
     }
 }
@@ -98,5 +100,6 @@ TEST_F(RealStandardRun, OneTypeAt96000) {
     DrcProcessor(options, &panel, "96000").run();
     EXPECT_EQ(panel.lastStatus(), "Finished generating filters");
     expectStereoFilter("Stereo96000SOFT.wav", 96000, 131072);
-    EXPECT_TRUE(readAll(root + "/drc-3.2.3/sample/VelmoraCustomizedPoints.txt").endsWith("34000 -10.0\r\n48000 -30.0\r\n"));
+    EXPECT_TRUE(readAll(root + "/drc-3.2.3/sample/VelmoraCustomizedPoints.txt")
+                    .endsWith("34000 -10.0\r\n48000 -30.0\r\n"));
 }

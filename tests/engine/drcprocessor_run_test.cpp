@@ -80,7 +80,8 @@ TEST_F(StandardRun, CallsThePanelInTheOrderOfTheSteps) {
     EXPECT_FALSE(QFileInfo::exists(output("LeftSpeaker44100SOFT.pcm")));
     EXPECT_FALSE(QFileInfo::exists(output("RightSpeaker44100SOFT.pcm")));
     const QStringList args = QString::fromUtf8(readAll(sample("args.txt"))).split('\n');
-    EXPECT_TRUE(args.at(1).contains("--BCImpulseCenterMode=M --BCImpulseCenter=4096 soft44100.drc"));
+    EXPECT_TRUE(
+        args.at(1).contains("--BCImpulseCenterMode=M --BCImpulseCenter=4096 soft44100.drc"));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("PellwickRunDRCLeftsoft_44100.bat")));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("drcOutputRight44100soft.txt")));
 }
@@ -88,10 +89,11 @@ TEST_F(StandardRun, CallsThePanelInTheOrderOfTheSteps) {
 TEST_F(StandardRun, WithNothingTickedOnlyTheTargetPointsFileIsWritten) {
     FakePanel panel;
     DrcProcessor(options, &panel, "48000").run();
-    EXPECT_EQ(panel.calls(), QStringList({"button false", "check erb", "check minimal", "check soft",
-                                          "check normal", "check strong",
+    EXPECT_EQ(panel.calls(), QStringList({"button false", "check erb", "check minimal",
+                                          "check soft", "check normal", "check strong",
                                           "status Finished generating filters", "button true"}));
-    EXPECT_TRUE(readAll(sample("VelmoraCustomizedPoints.txt")).endsWith("22000 -3.0\r\n24000 -30.0\r\n"));
+    EXPECT_TRUE(
+        readAll(sample("VelmoraCustomizedPoints.txt")).endsWith("22000 -3.0\r\n24000 -30.0\r\n"));
 }
 
 TEST_F(StandardRun, ATickRemovedDuringTheRunSkipsThatType) {
@@ -128,11 +130,14 @@ TEST_F(StandardRun, FailedFiltersAreNamedAndTheRunGoesOn) {
         FakePanel panel({FilterType::erb, FilterType::soft});
         Capture err(std::cerr);
         DrcProcessor(options, &panel, "44100").run();
-        EXPECT_EQ(panel.lastStatus(), "Finished generating filters; failed: erb, soft") << c.mode.data();
+        EXPECT_EQ(panel.lastStatus(), "Finished generating filters; failed: erb, soft")
+            << c.mode.data();
         EXPECT_EQ(panel.calls().last(), "button true");
         // The second type still ran after the first failed.
-        EXPECT_TRUE(panel.calls().contains("status Generating left channel soft 44100 filter")) << c.mode.data();
-        EXPECT_NE(err.text().find(c.log.toStdString()), std::string::npos) << c.mode.data() << err.text();
+        EXPECT_TRUE(panel.calls().contains("status Generating left channel soft 44100 filter"))
+            << c.mode.data();
+        EXPECT_NE(err.text().find(c.log.toStdString()), std::string::npos)
+            << c.mode.data() << err.text();
         EXPECT_FALSE(QFileInfo::exists(output("Stereo44100ERB.wav")));
     }
 }
@@ -181,7 +186,8 @@ TEST_F(StandardRun, OverlappingRunsTakeTurns) {
         EXPECT_TRUE(journal.at(i).startsWith("start ")) << journal.join('|').toStdString();
         EXPECT_EQ(journal.at(i + 1), "end " + journal.at(i).mid(6));
     }
-    EXPECT_TRUE(second.calls().contains("status Waiting for the filter generation already running"));
+    EXPECT_TRUE(
+        second.calls().contains("status Waiting for the filter generation already running"));
     EXPECT_EQ(first.lastStatus(), "Finished generating filters");
     EXPECT_EQ(second.lastStatus(), "Finished generating filters");
 }

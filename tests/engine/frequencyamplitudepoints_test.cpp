@@ -56,25 +56,25 @@ TEST(FrequencyAmplitudePoints, FindsSimilarPointsWithinTheSearchedFrequencysTole
         double searchDb;
         int found;
     } cases[] = {
-        {96, 0, 100, 0, -1},        // t = 4 at 100 itself, distance 4
-        {97, 0, 100, 0, 0},         // distance 3 < 4
-        {104, 0, 100, 0, -1},       // distance 4 = t
-        {98, 0, 101, 0, 0},         // t = 16 above 100
-        {98, 0, 94, 0, -1},         // t = 4 below 100, distance 4
-        {100.4, 0, 100.5, 0, 0},    // t = 16
-        {116.4, 0, 100.5, 0, 0},    // distance 15.9 < 16
-        {116.5, 0, 100.5, 0, -1},   // distance 16
-        {400, 0, 419, 0, 0},        // t = 20
-        {1000, 0, 1199, 0, 0},      // t = 200 above 1000
-        {6000, 0, 6599, 0, 0},      // t = 600 above 6000
-        {20599, 0, 20000, 0, 0},    // t = 600 at 20000
-        {20000, 0, 20000.5, 0, 0},  // t = 1 above 20000
+        {96, 0, 100, 0, -1},       // t = 4 at 100 itself, distance 4
+        {97, 0, 100, 0, 0},        // distance 3 < 4
+        {104, 0, 100, 0, -1},      // distance 4 = t
+        {98, 0, 101, 0, 0},        // t = 16 above 100
+        {98, 0, 94, 0, -1},        // t = 4 below 100, distance 4
+        {100.4, 0, 100.5, 0, 0},   // t = 16
+        {116.4, 0, 100.5, 0, 0},   // distance 15.9 < 16
+        {116.5, 0, 100.5, 0, -1},  // distance 16
+        {400, 0, 419, 0, 0},       // t = 20
+        {1000, 0, 1199, 0, 0},     // t = 200 above 1000
+        {6000, 0, 6599, 0, 0},     // t = 600 above 6000
+        {20599, 0, 20000, 0, 0},   // t = 600 at 20000
+        {20000, 0, 20000.5, 0, 0}, // t = 1 above 20000
         {20001.5, 0, 20000.5, 0, -1},
-        {-0.5, 0, -1, 0, 0},        // negative: t = 1
+        {-0.5, 0, -1, 0, 0},           // negative: t = 1
         {1000, -3, 1000, -3.0001, -1}, // amplitudes must match exactly
-        {21000, -3, 21000, 7, 0},   // at 21000 Hz any amplitude
-        {22050, -30, 22050, 0, 0},  // and at 22050 Hz
-        {21000, -3, 20999.5, 7, -1},// but not just below
+        {21000, -3, 21000, 7, 0},      // at 21000 Hz any amplitude
+        {22050, -30, 22050, 0, 0},     // and at 22050 Hz
+        {21000, -3, 20999.5, 7, -1},   // but not just below
     };
     for (const auto& c : cases) {
         FrequencyAmplitudePoints curve;

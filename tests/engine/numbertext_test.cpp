@@ -6,9 +6,16 @@ TEST(NumberText, ShortestFixedTextWithAFraction) {
     const struct {
         double value;
         const char* text;
-    } doubles[] = {{-30, "-30.0"}, {0, "0.0"}, {-3.5, "-3.5"}, {1.25, "1.25"}, {0.1, "0.1"},
-                   {0.001, "0.001"}, {10000000, "10000000.0"}, {22050, "22050.0"},
-                   {-0.0, "-0.0"}, {1.0 / 3, "0.3333333333333333"}};
+    } doubles[] = {{-30, "-30.0"},
+                   {0, "0.0"},
+                   {-3.5, "-3.5"},
+                   {1.25, "1.25"},
+                   {0.1, "0.1"},
+                   {0.001, "0.001"},
+                   {10000000, "10000000.0"},
+                   {22050, "22050.0"},
+                   {-0.0, "-0.0"},
+                   {1.0 / 3, "0.3333333333333333"}};
     for (const auto& c : doubles) {
         EXPECT_EQ(numbertext::fromDouble(c.value).toStdString(), c.text);
     }
@@ -23,7 +30,7 @@ TEST(NumberText, WholeNumbers) {
         double value;
         long long nearest;
         long long dropped;
-    } cases[] = {{2.5, 3, 2}, {-2.5, -2, -2}, {-2.6, -3, -2}, {99.9, 100, 99},
+    } cases[] = {{2.5, 3, 2},  {-2.5, -2, -2},  {-2.6, -3, -2},   {99.9, 100, 99},
                  {-0.5, 0, 0}, {0.49999, 0, 0}, {150.7, 151, 150}};
     for (const auto& c : cases) {
         EXPECT_EQ(numbertext::nearestWhole(c.value), c.nearest) << c.value;

@@ -15,8 +15,11 @@ using Driver = Options::InterfaceDriverType;
 std::shared_ptr<FrequencyAmplitudePoints> awkwardCurve() {
     auto curve = std::make_shared<FrequencyAmplitudePoints>();
     // Values whose decimal texts are long: they must come back bit for bit.
-    for (const auto& [f, a] : {std::pair{0.1, 1.0 / 3}, {150.7, -3.5}, {150.0, 2e-7},
-                               {21000.0, -10.0}, {22050.0, -30.000000000000004}}) {
+    for (const auto& [f, a] : {std::pair{0.1, 1.0 / 3},
+                               {150.7, -3.5},
+                               {150.0, 2e-7},
+                               {21000.0, -10.0},
+                               {22050.0, -30.000000000000004}}) {
         curve->addFrequencyAmplitudePoint({f, a});
     }
     curve->removePoint(0); // extremes now describe a point no longer in the curve
@@ -105,10 +108,12 @@ TEST(Options, UnreadableFilesPrintTwoLinesAndKeepTheDefaults) {
         {"unknown driver type", QByteArray(good).replace("\"ASIO\"", "\"WASAPI\"")},
         {"flag of the wrong type", QByteArray(good).replace("\"useMicCompensationFile\": false",
                                                             "\"useMicCompensationFile\": \"no\"")},
-        {"curve of the wrong type", QByteArray(good).replace("\"points\": null", "\"points\": [1]")},
+        {"curve of the wrong type",
+         QByteArray(good).replace("\"points\": null", "\"points\": [1]")},
         {"point of the wrong type",
-         QByteArray(good).replace("\"points\": null",
-                                  "\"points\": {\"faPoints\": [{\"frequency\": \"1\", \"amplitude\": 0}]}")},
+         QByteArray(good).replace(
+             "\"points\": null",
+             "\"points\": {\"faPoints\": [{\"frequency\": \"1\", \"amplitude\": 0}]}")},
     };
     for (const auto& c : cases) {
         WorkingFolder folder;
@@ -133,7 +138,8 @@ TEST(Options, UnreadableFilesPrintTwoLinesAndKeepTheDefaults) {
 TEST(Options, ARecordOfAnotherKindChangesNothingAndPrintsNothing) {
     WorkingFolder folder;
     writeAll(folder.filePath(Options::fileName),
-             QByteArray(optionsfile::encode({})).replace("\"record\": \"Options\"", "\"record\": \"Curve\""));
+             QByteArray(optionsfile::encode({}))
+                 .replace("\"record\": \"Options\"", "\"record\": \"Curve\""));
     Options options;
     options.setRoomCorrectionRoot(QDir("/before"));
     Capture out(std::cout);

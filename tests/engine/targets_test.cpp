@@ -33,8 +33,12 @@ TEST(Targets, StandardCurvesHaveTheirPointsAndExtremes) {
         {Names::BK, 8, {{400, 0}, {12800, -5}, {20000, -6}, {21000, -10}, {22050, -30}}},
         {Names::BK2, 8, {{200, 0}, {12800, -3}, {20000, -3.5}, {21000, -10}, {22050, -30}}},
         {Names::BK3, 8, {{100, 0}, {12800, -3.5}, {20000, -4}, {21000, -10}, {22050, -30}}},
-        {Names::DeepTilt, 9, {{40, 0}, {200, -1}, {500, -1}, {20000, -2}, {21000, -10}, {22050, -30}}},
-        {Names::DeepTilt2, 9, {{40, 0}, {200, -2}, {500, -2}, {20000, -4}, {21000, -10}, {22050, -30}}},
+        {Names::DeepTilt,
+         9,
+         {{40, 0}, {200, -1}, {500, -1}, {20000, -2}, {21000, -10}, {22050, -30}}},
+        {Names::DeepTilt2,
+         9,
+         {{40, 0}, {200, -2}, {500, -2}, {20000, -4}, {21000, -10}, {22050, -30}}},
     };
     for (const auto& c : cases) {
         const auto curve = targets.getTarget(c.name);
@@ -55,7 +59,8 @@ TEST(Targets, EachObjectBuildsItsOwnCurves) {
     const Targets first(options);
     const Targets second(options);
     EXPECT_NE(first.getTarget(Names::Flat), second.getTarget(Names::Flat));
-    EXPECT_EQ(first.getTarget(Names::Flat)->getPoints(), second.getTarget(Names::Flat)->getPoints());
+    EXPECT_EQ(first.getTarget(Names::Flat)->getPoints(),
+              second.getTarget(Names::Flat)->getPoints());
     EXPECT_EQ(first.getTarget(Names::Flat), first.getTarget(Names::Flat));
 }
 
@@ -64,10 +69,14 @@ TEST(TargetPointsFile, FlatForEachRate) {
         int rate;
         const char* text;
     } cases[] = {
-        {44100, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n21000 -3.0\r\n22050 -30.0\r\n"},
-        {48000, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n22000 -3.0\r\n24000 -30.0\r\n"},
-        {88200, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n32050 -3.0\r\n44100 -30.0\r\n"},
-        {96000, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n34000 -3.0\r\n48000 -30.0\r\n"},
+        {44100, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n21000 -3.0\r\n22050 "
+                "-30.0\r\n"},
+        {48000, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n22000 -3.0\r\n24000 "
+                "-30.0\r\n"},
+        {88200, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n32050 -3.0\r\n44100 "
+                "-30.0\r\n"},
+        {96000, "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n18000 0.0\r\n20000 0.0\r\n34000 -3.0\r\n48000 "
+                "-30.0\r\n"},
     };
     WorkingFolder folder;
     Options options;
@@ -88,7 +97,8 @@ TEST(TargetPointsFile, ShortCurvesAndFractions) {
         {{}, 44100, ""},
         {{{1000, -2}}, 44100, "0 -2.0\r\n"},
         {{{500, 1}, {22050, -30}}, 48000, "0 1.0\r\n24000 -30.0\r\n"},
-        {{{5, -1}, {150.7, -3.5}, {12800.9, 0.25}, {21000, -10}, {22050, -30}}, 44100,
+        {{{5, -1}, {150.7, -3.5}, {12800.9, 0.25}, {21000, -10}, {22050, -30}},
+         44100,
          "0 -1.0\r\n150 -3.5\r\n12800 0.25\r\n21000 -10.0\r\n22050 -30.0\r\n"},
     };
     WorkingFolder folder;
@@ -127,7 +137,8 @@ TEST(TargetPointsFile, FailuresArePrintedAsTwoLinesAndNothingIsWritten) {
     } cases[] = {
         {"no directory set", [] {}},
         {"no sample folder", [&] { options.setRoomCorrectionRoot(QDir(folder.filePath("none"))); }},
-        {"no curve", [&] {
+        {"no curve",
+         [&] {
              useFolderAsRoot(options, folder);
              options.setPoints(nullptr);
          }},
@@ -140,5 +151,6 @@ TEST(TargetPointsFile, FailuresArePrintedAsTwoLinesAndNothingIsWritten) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << c.what << ": " << text;
         EXPECT_NE(text.find("\tat Targets.writeTargetPointsFile"), std::string::npos) << c.what;
     }
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("drc-3.2.3/sample/VelmoraCustomizedPoints.txt")));
+    EXPECT_FALSE(
+        QFileInfo::exists(folder.filePath("drc-3.2.3/sample/VelmoraCustomizedPoints.txt")));
 }

@@ -16,8 +16,10 @@ namespace {
 // A stand-in outside program: prints its folder and arguments on standard output and a
 // line on standard error, so a log shows both streams and what the program was given.
 void writeShowProgram(const QString& path, const QString& word = QStringLiteral("show")) {
-    writeAll(path, ("#!/bin/sh\necho \"" + word + " in $(pwd)\"\nfor a in \"$@\"; do echo \"arg=[$a]\"; done\n"
-                    "echo \"" + word + " on stderr\" >&2\n")
+    writeAll(path, ("#!/bin/sh\necho \"" + word +
+                    " in $(pwd)\"\nfor a in \"$@\"; do echo \"arg=[$a]\"; done\n"
+                    "echo \"" +
+                    word + " on stderr\" >&2\n")
                        .toUtf8());
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
 }
@@ -56,7 +58,8 @@ TEST(InterpreterCommandLine, SplitsArgumentsAsWindowsDoes) {
         QStringList args;
     } cases[] = {
         {"drc.exe --a=1  b", {"drc.exe", "--a=1", "b"}},
-        {"move /y x.pcm \"C:/a b/ConvolverFilters\"", {"move", "/y", "x.pcm", "C:/a b/ConvolverFilters"}},
+        {"move /y x.pcm \"C:/a b/ConvolverFilters\"",
+         {"move", "/y", "x.pcm", "C:/a b/ConvolverFilters"}},
         {"drc.exe --PSPointsFile=\"/x y/p.txt\" z", {"drc.exe", "--PSPointsFile=/x y/p.txt", "z"}},
         {"a \"\" b", {"a", "", "b"}},
         {"a \"say \"\"hi\"\"\"", {"a", "say \"hi\""}},
@@ -85,15 +88,16 @@ TEST(BatchInterpreter, MovesAFileIntoAQuotedFolderReplacingTheOldOne) {
     WorkingFolder folder;
     writeAll(folder.filePath("src/Left.pcm"), "new");
     writeAll(folder.filePath("Convolver Filters/Left.pcm"), "old");
-    const QString log = runBatch(
-        "move.bat", {"cd /d \"" + folder.path() + "\\src\"",
-                     "move /y Left.pcm \"" + folder.path() + "\\Convolver Filters\""});
+    const QString log =
+        runBatch("move.bat", {"cd /d \"" + folder.path() + "\\src\"",
+                              "move /y Left.pcm \"" + folder.path() + "\\Convolver Filters\""});
     EXPECT_EQ(readAll(folder.filePath("Convolver Filters/Left.pcm")), "new");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("src/Left.pcm")));
     EXPECT_TRUE(log.contains("1 file(s) moved.")) << log.toStdString();
 
     const QString missing = runBatch("move.bat", {"move /y Nothing.pcm \"" + folder.path() + "\""});
-    EXPECT_TRUE(missing.contains("The system cannot find the file specified.")) << missing.toStdString();
+    EXPECT_TRUE(missing.contains("The system cannot find the file specified."))
+        << missing.toStdString();
 }
 
 TEST(BatchInterpreter, FindsProgramsInTheCurrentFolderBeforePath) {
@@ -103,8 +107,9 @@ TEST(BatchInterpreter, FindsProgramsInTheCurrentFolderBeforePath) {
     writeShowProgram(folder.filePath("elsewhere/.keep"), "none");
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", folder.filePath("bin").toUtf8() + ":" + oldPath);
-    const QString log = runBatch("find.bat", {"cd /d \"" + folder.path() + "\\here\"", "tool.exe",
-                                              "cd /d \"" + folder.path() + "\\elsewhere\"", "tool.exe"});
+    const QString log =
+        runBatch("find.bat", {"cd /d \"" + folder.path() + "\\here\"", "tool.exe",
+                              "cd /d \"" + folder.path() + "\\elsewhere\"", "tool.exe"});
     qputenv("PATH", oldPath);
     const int here = int(log.indexOf("from-here in"));
     const int path = int(log.indexOf("from-path in"));
@@ -136,21 +141,24 @@ TEST(BatchInterpreter, ReportsAMissingProgramInTheRedirectionFile) {
 TEST(BatchInterpreter, RunsAProgramGivenByQuotedPathDirectly) {
     WorkingFolder folder;
     writeShowProgram(folder.filePath("a b/tool.exe"));
-    CommandRunner::runCommandLine("cmd.exe /c \"\"" + folder.path() + "\\a b\\tool.exe\" -l 1>out.txt 2>&1\"");
+    CommandRunner::runCommandLine("cmd.exe /c \"\"" + folder.path() +
+                                  "\\a b\\tool.exe\" -l 1>out.txt 2>&1\"");
     const QString out = QString::fromUtf8(readAll("out.txt"));
     EXPECT_TRUE(out.contains("arg=[-l]")) << out.toStdString();
     EXPECT_TRUE(out.contains("show on stderr")) << out.toStdString();
 }
 
 TEST(BatchInterpreter, FolderNamesNeverRunAsCommands) {
-    const QString names[] = {"with blanks", "a&touch pwned", "a;touch pwned", "$(touch pwned)",
-                             "`touch pwned`", "quote\"touch pwned", "it's & more"};
+    const QString names[] = {"with blanks",    "a&touch pwned", "a;touch pwned",
+                             "$(touch pwned)", "`touch pwned`", "quote\"touch pwned",
+                             "it's & more"};
     for (const QString& name : names) {
         WorkingFolder folder;
         const QString dir = folder.filePath(name);
         ASSERT_TRUE(QDir().mkpath(dir));
         writeShowProgram(dir + "/show.exe");
-        const QString log = runBatch("safe.bat", {"cd /d \"" + dir + "\"", "show.exe \"" + dir + "\""});
+        const QString log =
+            runBatch("safe.bat", {"cd /d \"" + dir + "\"", "show.exe \"" + dir + "\""});
         EXPECT_FALSE(QFileInfo::exists(folder.filePath("pwned"))) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir + "/pwned")) << name.toStdString();
         if (!name.contains('"')) {
@@ -163,7 +171,8 @@ TEST(BatchInterpreter, FolderNamesNeverRunAsCommands) {
 TEST(BatchInterpreter, ATimeOutEndsTheProgramAndReturns) {
     WorkingFolder folder;
     writeAll(folder.filePath("slow.exe"), "#!/bin/sh\nsleep 30\n");
-    QFile::setPermissions(folder.filePath("slow.exe"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder.filePath("slow.exe"),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const platform::RunOutcome outcome = CommandRunner::runCommandLine(
         "cmd.exe /c \"slow.exe 1>out.txt 2>&1\"", std::chrono::milliseconds(300));
     EXPECT_TRUE(outcome.timedOut);
@@ -171,8 +180,9 @@ TEST(BatchInterpreter, ATimeOutEndsTheProgramAndReturns) {
 
 TEST(CommandRunner, ProgramsStartedDirectlyKeepTheirArgumentsWhole) {
     WorkingFolder folder;
-    writeAll(folder.filePath("dir with blanks/echo.exe"),
-             "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+    writeAll(
+        folder.filePath("dir with blanks/echo.exe"),
+        "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.txt\"\n");
     QFile::setPermissions(folder.filePath("dir with blanks/echo.exe"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const platform::RunOutcome outcome = CommandRunner::runProgram(

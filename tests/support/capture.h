@@ -7,7 +7,8 @@
 /// Catches what the code under test prints on one of the console streams.
 class Capture {
 public:
-    explicit Capture(std::ostream& stream) : stream(stream), previous(stream.rdbuf(buffer.rdbuf())) {}
+    explicit Capture(std::ostream& stream)
+        : stream(stream), previous(stream.rdbuf(buffer.rdbuf())) {}
     ~Capture() { stream.rdbuf(previous); }
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;

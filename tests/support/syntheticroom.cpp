@@ -16,8 +16,10 @@ std::vector<float> impulseResponse(int rate, int length, const Speaker& speaker)
     const double twoPi = 2 * std::numbers::pi;
     ir[d] = 1.0;
     // Early reflections off the floor, the side walls and the wall behind the speaker.
-    const struct { double ms; double gain; } reflections[] = {
-        {3.1, 0.45}, {5.6, -0.3}, {8.9, 0.25}, {14.2, 0.18}, {21.0, -0.12}};
+    const struct {
+        double ms;
+        double gain;
+    } reflections[] = {{3.1, 0.45}, {5.6, -0.3}, {8.9, 0.25}, {14.2, 0.18}, {21.0, -0.12}};
     for (const auto& r : reflections) {
         const int at = d + int(r.ms * rate / 1000.0);
         if (at < length) {
@@ -25,15 +27,22 @@ std::vector<float> impulseResponse(int rate, int length, const Speaker& speaker)
         }
     }
     // Low-frequency room modes ring longer than everything else: what DRC corrects most.
-    const struct { double hz; double level; double decay; } modes[] = {
-        {38, 0.020, 0.30}, {57, 0.015, 0.25}, {86, 0.012, 0.20}, {131, 0.008, 0.15},
-        {210, 0.004, 0.10}};
+    const struct {
+        double hz;
+        double level;
+        double decay;
+    } modes[] = {{38, 0.020, 0.30},
+                 {57, 0.015, 0.25},
+                 {86, 0.012, 0.20},
+                 {131, 0.008, 0.15},
+                 {210, 0.004, 0.10}};
     std::mt19937 random(speaker.seed);
     std::normal_distribution<double> noise(0.0, 1.0);
     for (int n = d; n < length; ++n) {
         const double t = double(n - d) / rate;
         for (const auto& m : modes) {
-            ir[n] += m.level * std::sin(twoPi * m.hz * speaker.modeShift * t) * std::exp(-t / m.decay);
+            ir[n] +=
+                m.level * std::sin(twoPi * m.hz * speaker.modeShift * t) * std::exp(-t / m.decay);
         }
         ir[n] += 0.004 * noise(random) * std::exp(-t / 0.12);
     }

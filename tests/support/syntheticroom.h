@@ -10,9 +10,9 @@
 namespace syntheticroom {
 
 struct Speaker {
-    int delaySamples;  ///< where the direct sound arrives
-    double modeShift;  ///< moves the room modes a little, so left and right differ
-    unsigned seed;     ///< of the diffuse tail's noise
+    int delaySamples; ///< where the direct sound arrives
+    double modeShift; ///< moves the room modes a little, so left and right differ
+    unsigned seed;    ///< of the diffuse tail's noise
 };
 
 std::vector<float> impulseResponse(int rate, int length, const Speaker& speaker);

@@ -10,7 +10,9 @@ WorkingFolder::WorkingFolder() : previous(QDir::currentPath()) {
     QDir::setCurrent(dir.path());
 }
 
-WorkingFolder::~WorkingFolder() { QDir::setCurrent(previous); }
+WorkingFolder::~WorkingFolder() {
+    QDir::setCurrent(previous);
+}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);

@@ -1,7 +1,7 @@
 #include "measurementtool.h"
 
-#include "commandrunner.h"
 #include "capture.h"
+#include "commandrunner.h"
 #include "drcprocessor.h"
 #include "drcrunsteps.h"
 #include "options.h"
