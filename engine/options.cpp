@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "failurereport.h"
+#include "nativepath.h"
 #include "optionsfile.h"
 
 #include <QFile>
@@ -10,10 +11,6 @@
 #include <iostream>
 
 const QString Options::fileName = QStringLiteral("VelmoraOptions.data");
-
-QString Options::pathTextOf(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
 
 std::optional<Options::InterfaceDriverType> Options::getDriverType() const {
     QMutexLocker lock(&mutex);
@@ -58,7 +55,7 @@ void Options::setDriverType(InterfaceDriverType type) {
 void Options::setMicCompensationFile(const QFileInfo& file) {
     QMutexLocker lock(&mutex);
     micCompensationFile = file;
-    micCompensationFilePath = pathTextOf(file.filePath());
+    micCompensationFilePath = platform::pathTextOf(file.filePath());
 }
 
 void Options::setPoints(std::shared_ptr<FrequencyAmplitudePoints> curve) {
@@ -69,7 +66,7 @@ void Options::setPoints(std::shared_ptr<FrequencyAmplitudePoints> curve) {
 void Options::setRoomCorrectionRoot(const QDir& folder) {
     QMutexLocker lock(&mutex);
     roomCorrectionRoot = folder;
-    roomCorrectionRootPath = pathTextOf(folder.path());
+    roomCorrectionRootPath = platform::pathTextOf(folder.path());
 }
 
 void Options::setUseMicCompensationFile(bool use) {
@@ -89,7 +86,7 @@ void Options::initOptions() {
             throw std::runtime_error(
                 QStringLiteral("%1 (%2)").arg(fileName, file.errorString()).toStdString());
         }
-        record = optionsfile::decode(file.readAll());
+        record = optionsfile::decode(file.readAll(), fileName);
     } catch (const std::exception& failure) {
         printFailure(std::cout, failure, "Options.initOptions");
         QMutexLocker lock(&mutex);
@@ -127,7 +124,7 @@ void Options::saveOptions() {
     {
         QMutexLocker lock(&mutex);
         if (roomCorrectionRoot) {
-            roomCorrectionRootPath = pathTextOf(roomCorrectionRoot->path());
+            roomCorrectionRootPath = platform::pathTextOf(roomCorrectionRoot->path());
             roomCorrectionRoot.reset();
         } else {
             printFailure(std::cout, std::runtime_error("No DRC application directory is set"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frequencyamplitudepoints.h"
+#include "interfacedrivertype.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,7 @@
 /// threads while the GUI changes it, so every field is read and written under one lock.
 class Options {
 public:
-    enum class InterfaceDriverType { ASIO, DIRECT_SOUND };
+    using InterfaceDriverType = ::InterfaceDriverType;
 
     /// The name of the options file in the working directory.
     static const QString fileName;
@@ -42,9 +43,6 @@ public:
     void setPoints(std::shared_ptr<FrequencyAmplitudePoints> points);
     void setRoomCorrectionRoot(const QDir& folder);
     void setUseMicCompensationFile(bool use);
-
-    /// The path text of a folder or file as the program hands it on.
-    static QString pathTextOf(const QString& path);
 
 private:
     mutable QMutex mutex;

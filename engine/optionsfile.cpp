@@ -15,9 +15,14 @@ const QString formatName = QStringLiteral("Velmora options");
 constexpr int formatVersion = 1;
 const QString recordKind = QStringLiteral("Options");
 
+// Reading stops at the first damage; the reader prefixes the file's name.
+class Damaged : public std::runtime_error {
+public:
+    explicit Damaged(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
 [[noreturn]] void damaged(const QString& what) {
-    throw std::runtime_error(
-        QStringLiteral("%1 is damaged: %2").arg(Options::fileName, what).toStdString());
+    throw Damaged(what);
 }
 
 QJsonValue optionalText(const std::optional<QString>& text) {
@@ -103,9 +108,8 @@ std::optional<FrequencyAmplitudePoints::Stored> decodePoints(const QJsonValue& v
 QByteArray encode(const OptionsRecord& record) {
     QJsonValue driver(QJsonValue::Null);
     if (record.driverType) {
-        driver = *record.driverType == Options::InterfaceDriverType::ASIO
-                     ? QStringLiteral("ASIO")
-                     : QStringLiteral("DIRECT_SOUND");
+        driver = *record.driverType == InterfaceDriverType::ASIO ? QStringLiteral("ASIO")
+                                                                 : QStringLiteral("DIRECT_SOUND");
     }
     const QJsonObject document{
         {QStringLiteral("format"), formatName},
@@ -122,12 +126,12 @@ QByteArray encode(const OptionsRecord& record) {
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
-std::optional<OptionsRecord> decode(const QByteArray& bytes) {
+std::optional<OptionsRecord> decode(const QByteArray& bytes, const QString& fileName) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         throw std::runtime_error(QStringLiteral("%1 is not an options file: %2 at offset %3")
-                                     .arg(Options::fileName, error.errorString())
+                                     .arg(fileName, error.errorString())
                                      .arg(error.offset)
                                      .toStdString());
     }
@@ -135,28 +139,35 @@ std::optional<OptionsRecord> decode(const QByteArray& bytes) {
     if (!document.isObject() || object.value(QStringLiteral("format")) != formatName ||
         object.value(QStringLiteral("version")) != formatVersion) {
         throw std::runtime_error(
-            QStringLiteral("%1 is of another format").arg(Options::fileName).toStdString());
+            QStringLiteral("%1 is of another format").arg(fileName).toStdString());
     }
     if (object.value(QStringLiteral("record")) != recordKind) {
         return std::nullopt;
     }
 
-    OptionsRecord record;
-    record.roomCorrectionRootPath =
-        readOptionalText(object, QStringLiteral("roomCorrectionRootPath"));
-    const std::optional<QString> driver = readOptionalText(object, QStringLiteral("driverType"));
-    if (driver == QStringLiteral("ASIO")) {
-        record.driverType = Options::InterfaceDriverType::ASIO;
-    } else if (driver == QStringLiteral("DIRECT_SOUND")) {
-        record.driverType = Options::InterfaceDriverType::DIRECT_SOUND;
-    } else if (driver) {
-        damaged(QStringLiteral("unknown driver type ") + *driver);
+    try {
+        OptionsRecord record;
+        record.roomCorrectionRootPath =
+            readOptionalText(object, QStringLiteral("roomCorrectionRootPath"));
+        const std::optional<QString> driver =
+            readOptionalText(object, QStringLiteral("driverType"));
+        if (driver == QStringLiteral("ASIO")) {
+            record.driverType = InterfaceDriverType::ASIO;
+        } else if (driver == QStringLiteral("DIRECT_SOUND")) {
+            record.driverType = InterfaceDriverType::DIRECT_SOUND;
+        } else if (driver) {
+            damaged(QStringLiteral("unknown driver type ") + *driver);
+        }
+        record.useMicCompensationFile = readBool(object, QStringLiteral("useMicCompensationFile"));
+        record.micCompensationFilePath =
+            readOptionalText(object, QStringLiteral("micCompensationFilePath"));
+        record.points = decodePoints(object.value(QStringLiteral("points")));
+        return record;
+    } catch (const Damaged& damage) {
+        throw std::runtime_error(QStringLiteral("%1 is damaged: %2")
+                                     .arg(fileName, QString::fromStdString(damage.what()))
+                                     .toStdString());
     }
-    record.useMicCompensationFile = readBool(object, QStringLiteral("useMicCompensationFile"));
-    record.micCompensationFilePath =
-        readOptionalText(object, QStringLiteral("micCompensationFilePath"));
-    record.points = decodePoints(object.value(QStringLiteral("points")));
-    return record;
 }
 
 } // namespace optionsfile

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frequencyamplitudepoints.h"
-#include "options.h"
+#include "interfacedrivertype.h"
 
 #include <QByteArray>
 
@@ -11,7 +11,7 @@
 /// path texts only (loading rebuilds the references from them).
 struct OptionsRecord {
     std::optional<QString> roomCorrectionRootPath;
-    std::optional<Options::InterfaceDriverType> driverType;
+    std::optional<InterfaceDriverType> driverType;
     bool useMicCompensationFile = false;
     std::optional<QString> micCompensationFilePath;
     std::optional<FrequencyAmplitudePoints::Stored> points;
@@ -23,7 +23,8 @@ namespace optionsfile {
 QByteArray encode(const OptionsRecord& record);
 
 /// Reads a document. Gives nothing for a document of ours that holds a record of another
-/// kind; throws std::runtime_error for anything that is not a readable options document.
-std::optional<OptionsRecord> decode(const QByteArray& bytes);
+/// kind; throws std::runtime_error, naming the file as fileName, for anything that is not
+/// a readable options document.
+std::optional<OptionsRecord> decode(const QByteArray& bytes, const QString& fileName);
 
 } // namespace optionsfile

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandrunner.h"
+#include "runoutcome.h"
 
 #include <QDeadlineTimer>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "nativepath.h"
 
+#include <QDir>
+
 namespace platform {
 
 QString nativePath(const QString& pathText) {
@@ -10,6 +12,10 @@ QString nativePath(const QString& pathText) {
     native.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return native;
 #endif
+}
+
+QString pathTextOf(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 /// access goes through here so that nothing else needs to know about separators.
 QString nativePath(const QString& pathText);
 
+/// The path text of a chosen folder or file as the platform reports it: the path with the
+/// platform's own separators (backslashes on Windows).
+QString pathTextOf(const QString& path);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "modaldialog.h"
+#include "nativepath.h"
 #include "options.h"
 #include "testfolder.h"
 #include "velmora.h"
@@ -157,7 +158,7 @@ TEST(MainWindow, FillsInTheWorkingDirectoryOnlyWhenNoDirectoryIsStored) {
     } cases[] = {
         {"first start", {}, std::nullopt},
         {"damaged options file", "not an options file", std::nullopt},
-        {"stored folder that is gone", "stored", Options::pathTextOf("/nonexistent/drc")},
+        {"stored folder that is gone", "stored", platform::pathTextOf("/nonexistent/drc")},
     };
     for (const auto& c : cases) {
         WorkingFolder folder;
@@ -169,7 +170,7 @@ TEST(MainWindow, FillsInTheWorkingDirectoryOnlyWhenNoDirectoryIsStored) {
         Velmora window;
         window.close();
         EXPECT_EQ(savedOptions().directory,
-                  c.expected.value_or(Options::pathTextOf(QDir::currentPath())))
+                  c.expected.value_or(platform::pathTextOf(QDir::currentPath())))
             << c.what;
     }
 }
@@ -181,7 +182,7 @@ TEST(MainWindow, ClosingSavesTheOptionsEvenWhenNothingChanged) {
     ASSERT_TRUE(QFile::remove(Options::fileName));
     window.close();
     const Saved saved = savedOptions();
-    EXPECT_EQ(saved.directory, Options::pathTextOf("/music/drc"));
+    EXPECT_EQ(saved.directory, platform::pathTextOf("/music/drc"));
     EXPECT_EQ(saved.driverType, DriverType::DIRECT_SOUND);
 }
 
@@ -192,8 +193,8 @@ TEST(MainWindow, TheDirectoryDialogStoresOnlyAnApprovedFolder) {
         int answer;
         QString expected;
     } cases[] = {
-        {QDialog::Rejected, Options::pathTextOf(QDir::currentPath())},
-        {QDialog::Accepted, Options::pathTextOf(chosenFolder.path())},
+        {QDialog::Rejected, platform::pathTextOf(QDir::currentPath())},
+        {QDialog::Accepted, platform::pathTextOf(chosenFolder.path())},
     };
     for (const auto& c : cases) {
         Velmora window;
@@ -234,7 +235,7 @@ TEST(VelmoraProgram, SavesAndEndsWithStatusZeroWhenItsWindowCloses) {
 
     WorkingFolder reader;
     QFile::copy(QDir(folder.path()).filePath(Options::fileName), Options::fileName);
-    EXPECT_EQ(savedOptions().directory, Options::pathTextOf(QDir(folder.path()).path()));
+    EXPECT_EQ(savedOptions().directory, platform::pathTextOf(QDir(folder.path()).path()));
 }
 
 } // namespace
