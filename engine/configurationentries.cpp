@@ -2,28 +2,78 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include <stdexcept>
 
 using EntryNames = ConfigurationEntries::EntryNames;
 
-const std::array<EntryNames, ConfigurationEntries::entryCount> ConfigurationEntries::allEntryNames{
-    EntryNames::BCInitWindow,     EntryNames::EPLowerWindow,   EntryNames::EPUpperWindow,
-    EntryNames::EPWindowExponent, EntryNames::MPLowerWindow,   EntryNames::MPUpperWindow,
-    EntryNames::MPWindowExponent, EntryNames::RTLowerWindow,   EntryNames::RTUpperWindow,
-    EntryNames::RTWindowExponent, EntryNames::MPPFFinalWindow, EntryNames::EPPFFinalWindow,
-    EntryNames::ISPELowerWindow,  EntryNames::ISPEUpperWindow, EntryNames::RTWindowGap,
-    EntryNames::RTOutWindow,      EntryNames::MSFilterDelay,   EntryNames::PLMaxGain};
-
 namespace {
 
-/// The values in which the presets differ. The other parameters of a preset repeat these
-/// (DRC's own configurations keep them equal), except BCInitWindow, which follows the
-/// rate, and PLMaxGain, which follows the type.
+/// Where a preset takes a parameter's value from.
+enum class PresetValue {
+    InitWindow, ///< follows the rate alone
+    EpLowerWindow,
+    UpperWindow,
+    WindowExponent, ///< "1.0" everywhere
+    MpLowerWindow,
+    IspeLowerWindow,
+    IspeUpperWindow,
+    MaxGain, ///< follows the type alone
+};
+
+struct Parameter {
+    EntryNames name;
+    const char* option;    ///< DRC's option name, which is also the constant's name
+    std::size_t listPlace; ///< where the set's list holds its entry
+    PresetValue preset;
+};
+
+// The one table of the 18 parameters, in ordinal order; every other order is derived from it.
+constexpr Parameter parameters[] = {
+    {EntryNames::BCInitWindow, "BCInitWindow", 9, PresetValue::InitWindow},
+    {EntryNames::EPLowerWindow, "EPLowerWindow", 3, PresetValue::EpLowerWindow},
+    {EntryNames::EPUpperWindow, "EPUpperWindow", 4, PresetValue::UpperWindow},
+    {EntryNames::EPWindowExponent, "EPWindowExponent", 5, PresetValue::WindowExponent},
+    {EntryNames::MPLowerWindow, "MPLowerWindow", 0, PresetValue::MpLowerWindow},
+    {EntryNames::MPUpperWindow, "MPUpperWindow", 1, PresetValue::UpperWindow},
+    {EntryNames::MPWindowExponent, "MPWindowExponent", 2, PresetValue::WindowExponent},
+    {EntryNames::RTLowerWindow, "RTLowerWindow", 6, PresetValue::MpLowerWindow},
+    {EntryNames::RTUpperWindow, "RTUpperWindow", 7, PresetValue::UpperWindow},
+    {EntryNames::RTWindowExponent, "RTWindowExponent", 8, PresetValue::WindowExponent},
+    {EntryNames::MPPFFinalWindow, "MPPFFinalWindow", 10, PresetValue::MpLowerWindow},
+    {EntryNames::EPPFFinalWindow, "EPPFFinalWindow", 12, PresetValue::EpLowerWindow},
+    {EntryNames::ISPELowerWindow, "ISPELowerWindow", 13, PresetValue::IspeLowerWindow},
+    {EntryNames::ISPEUpperWindow, "ISPEUpperWindow", 15, PresetValue::IspeUpperWindow},
+    {EntryNames::RTWindowGap, "RTWindowGap", 16, PresetValue::UpperWindow},
+    {EntryNames::RTOutWindow, "RTOutWindow", 11, PresetValue::MpLowerWindow},
+    {EntryNames::MSFilterDelay, "MSFilterDelay", 14, PresetValue::IspeLowerWindow},
+    {EntryNames::PLMaxGain, "PLMaxGain", 17, PresetValue::MaxGain},
+};
+static_assert(std::size(parameters) == ConfigurationEntries::entryCount);
+
+constexpr bool inOrdinalOrder() {
+    for (std::size_t i = 0; i < std::size(parameters); ++i) {
+        if (static_cast<std::size_t>(parameters[i].name) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inOrdinalOrder(), "the table is indexed by the constants' ordinals");
+
+const Parameter& parameter(EntryNames name) {
+    return parameters[static_cast<std::size_t>(name)];
+}
+
+/// The values in which the presets differ; the rest follows from PresetValue.
 struct Preset {
-    const char* epLowerWindow;   // also EPPFFinalWindow
-    const char* upperWindow;     // EPUpperWindow, MPUpperWindow, RTUpperWindow, RTWindowGap
-    const char* mpLowerWindow;   // also RTLowerWindow, MPPFFinalWindow, RTOutWindow
-    const char* ispeLowerWindow; // also MSFilterDelay
+    const char* epLowerWindow;
+    const char* upperWindow;
+    const char* mpLowerWindow;
+    const char* ispeLowerWindow;
     const char* ispeUpperWindow; // taken as it stands, not computed from the others
 };
 
@@ -77,48 +127,55 @@ int presetColumn(SamplingRate rate) {
     throw std::invalid_argument("Unknown sample rate");
 }
 
+const char* presetValue(PresetValue source, FilterType type, SamplingRate rate) {
+    const Preset& preset = presets[presetRow(type)][presetColumn(rate)];
+    switch (source) {
+    case PresetValue::InitWindow:
+        return rate == SamplingRate::_88200 || rate == SamplingRate::_96000 ? "262144" : "131072";
+    case PresetValue::EpLowerWindow:
+        return preset.epLowerWindow;
+    case PresetValue::UpperWindow:
+        return preset.upperWindow;
+    case PresetValue::WindowExponent:
+        return "1.0";
+    case PresetValue::MpLowerWindow:
+        return preset.mpLowerWindow;
+    case PresetValue::IspeLowerWindow:
+        return preset.ispeLowerWindow;
+    case PresetValue::IspeUpperWindow:
+        return preset.ispeUpperWindow;
+    case PresetValue::MaxGain:
+        return type == FilterType::minimal || type == FilterType::soft ? "1.8" : "2.0";
+    }
+    return "";
+}
+
+template <typename Less>
+std::array<EntryNames, ConfigurationEntries::entryCount> sortedBy(Less less) {
+    std::array<EntryNames, ConfigurationEntries::entryCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = parameters[i].name;
+    }
+    std::sort(names.begin(), names.end(),
+              [&](EntryNames a, EntryNames b) { return less(parameter(a), parameter(b)); });
+    return names;
+}
+
 } // namespace
 
+const std::array<EntryNames, ConfigurationEntries::entryCount> ConfigurationEntries::allEntryNames =
+    sortedBy([](const Parameter& a, const Parameter& b) { return a.name < b.name; });
+
+const std::array<EntryNames, ConfigurationEntries::entryCount>&
+ConfigurationEntries::commandLineOrder() {
+    // DRC's options in ascending character order of their names.
+    static const auto order = sortedBy(
+        [](const Parameter& a, const Parameter& b) { return std::strcmp(a.option, b.option) < 0; });
+    return order;
+}
+
 QString ConfigurationEntries::entryName(EntryNames name) {
-    switch (name) {
-    case EntryNames::BCInitWindow:
-        return QStringLiteral("BCInitWindow");
-    case EntryNames::EPLowerWindow:
-        return QStringLiteral("EPLowerWindow");
-    case EntryNames::EPUpperWindow:
-        return QStringLiteral("EPUpperWindow");
-    case EntryNames::EPWindowExponent:
-        return QStringLiteral("EPWindowExponent");
-    case EntryNames::MPLowerWindow:
-        return QStringLiteral("MPLowerWindow");
-    case EntryNames::MPUpperWindow:
-        return QStringLiteral("MPUpperWindow");
-    case EntryNames::MPWindowExponent:
-        return QStringLiteral("MPWindowExponent");
-    case EntryNames::RTLowerWindow:
-        return QStringLiteral("RTLowerWindow");
-    case EntryNames::RTUpperWindow:
-        return QStringLiteral("RTUpperWindow");
-    case EntryNames::RTWindowExponent:
-        return QStringLiteral("RTWindowExponent");
-    case EntryNames::MPPFFinalWindow:
-        return QStringLiteral("MPPFFinalWindow");
-    case EntryNames::EPPFFinalWindow:
-        return QStringLiteral("EPPFFinalWindow");
-    case EntryNames::ISPELowerWindow:
-        return QStringLiteral("ISPELowerWindow");
-    case EntryNames::ISPEUpperWindow:
-        return QStringLiteral("ISPEUpperWindow");
-    case EntryNames::RTWindowGap:
-        return QStringLiteral("RTWindowGap");
-    case EntryNames::RTOutWindow:
-        return QStringLiteral("RTOutWindow");
-    case EntryNames::MSFilterDelay:
-        return QStringLiteral("MSFilterDelay");
-    case EntryNames::PLMaxGain:
-        return QStringLiteral("PLMaxGain");
-    }
-    return {};
+    return QString::fromLatin1(parameter(name).option);
 }
 
 ConfigurationEntries::ConfigurationEntries() {
@@ -139,41 +196,19 @@ ConfigurationEntries::ConfigurationEntries(FilterType type, std::optional<Sampli
 }
 
 void ConfigurationEntries::createEntries() {
-    // The order of the list is arbitrary: every access goes by name.
+    // Nothing depends on the order of the list: every access goes by name.
+    static const auto listOrder =
+        sortedBy([](const Parameter& a, const Parameter& b) { return a.listPlace < b.listPlace; });
     entries.clear();
-    for (const EntryNames name :
-         {EntryNames::MPLowerWindow, EntryNames::MPUpperWindow, EntryNames::MPWindowExponent,
-          EntryNames::EPLowerWindow, EntryNames::EPUpperWindow, EntryNames::EPWindowExponent,
-          EntryNames::RTLowerWindow, EntryNames::RTUpperWindow, EntryNames::RTWindowExponent,
-          EntryNames::BCInitWindow, EntryNames::MPPFFinalWindow, EntryNames::RTOutWindow,
-          EntryNames::EPPFFinalWindow, EntryNames::ISPELowerWindow, EntryNames::MSFilterDelay,
-          EntryNames::ISPEUpperWindow, EntryNames::RTWindowGap, EntryNames::PLMaxGain}) {
+    for (const EntryNames name : listOrder) {
         entries.emplace_back(entryName(name));
     }
 }
 
 void ConfigurationEntries::setPreset(FilterType type, SamplingRate rate) {
-    const Preset& preset = presets[presetRow(type)][presetColumn(rate)];
-    const bool highRate = rate == SamplingRate::_88200 || rate == SamplingRate::_96000;
-    const bool gentle = type == FilterType::minimal || type == FilterType::soft;
-    const auto set = [this](std::initializer_list<EntryNames> names, const char* text) {
-        for (const EntryNames name : names) {
-            setValue(name, QString::fromLatin1(text));
-        }
-    };
-    set({EntryNames::BCInitWindow}, highRate ? "262144" : "131072");
-    set({EntryNames::EPLowerWindow, EntryNames::EPPFFinalWindow}, preset.epLowerWindow);
-    set({EntryNames::EPUpperWindow, EntryNames::MPUpperWindow, EntryNames::RTUpperWindow,
-         EntryNames::RTWindowGap},
-        preset.upperWindow);
-    set({EntryNames::EPWindowExponent, EntryNames::MPWindowExponent, EntryNames::RTWindowExponent},
-        "1.0");
-    set({EntryNames::MPLowerWindow, EntryNames::RTLowerWindow, EntryNames::MPPFFinalWindow,
-         EntryNames::RTOutWindow},
-        preset.mpLowerWindow);
-    set({EntryNames::ISPELowerWindow, EntryNames::MSFilterDelay}, preset.ispeLowerWindow);
-    set({EntryNames::ISPEUpperWindow}, preset.ispeUpperWindow);
-    set({EntryNames::PLMaxGain}, gentle ? "1.8" : "2.0");
+    for (const Parameter& p : parameters) {
+        setValue(p.name, QString::fromLatin1(presetValue(p.preset, type, rate)));
+    }
 }
 
 std::optional<std::size_t> ConfigurationEntries::findEntry(EntryNames name) const {

@@ -67,6 +67,9 @@ public:
 
     /// The constant's name as written, which is also the DRC option's name.
     static QString entryName(EntryNames name);
+    /// Every constant in the order DRC's command line takes them: ascending character
+    /// order of their names.
+    static const std::array<EntryNames, entryCount>& commandLineOrder();
 
 private:
     void createEntries();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configurationentries.h"
+#include "drcappdir.h"
 #include "filterrunpanel.h"
 
 #include <QString>
@@ -30,10 +31,9 @@ public:
 private:
     /// Gives true when the stereo WAV file was written by this run.
     bool runDrc();
-    int calculateCustomFileNumber();
+    int calculateCustomFileNumber(const DrcAppDir& dir);
     /// "--BCInitWindow=131072 --EPLowerWindow=1366 ..." from the set as it is now.
     QString getCommandLineParameters() const;
-    bool generateWavFile(const QString& rate);
     QString fileTag() const;
 
     Options& options;

@@ -16,9 +16,6 @@ class Options;
 class DrcProcessor : public QThread {
     Q_OBJECT
 public:
-    using FilterType = ::FilterType;
-    using SamplingRate = ::SamplingRate;
-
     DrcProcessor(Options& options, StandardFilterRunPanel* parentWindow, QString samplingRate);
 
     /// The run itself; start() runs it on the new thread, a test may call it directly.
@@ -27,8 +24,6 @@ public:
 private:
     /// Gives true when the type's stereo WAV file was written by this run.
     bool runDrc(FilterType type);
-    QString parseResultsFileForImpulseCenter(const QString& logName);
-    bool generateWavFile(const QString& rate, FilterType type);
 
     Options& options;
     StandardFilterRunPanel* parentWindow;

@@ -5,6 +5,7 @@
 #include "nativepath.h"
 #include "options.h"
 #include "soxprocessor.h"
+#include "targets.h"
 #include "textfile.h"
 
 #include <QFileInfo>
@@ -29,23 +30,49 @@ void printNotGenerated(const QString& typeName, const QString& rate, const QStri
               << " filter was not generated. " << why.toStdString() << std::endl;
 }
 
-} // namespace
+void showStatus(FilterRunPanel* panel, const QString& text) {
+    panel->setStatus(text);
+    pause();
+}
 
-QString rootPath(const Options& options) {
-    const std::optional<QString> root = options.getRoomCorrectionRootPath();
-    if (!root) {
-        throw std::runtime_error("No DRC application directory is set");
+// SoX merges the two channel files in the output folder into the stereo WAV file and both
+// channel files are deleted. Gives true when the WAV file was written; otherwise says on
+// standard error which log tells why.
+bool generateWavFile(Options& options, FilterRunPanel* panel, const DrcAppDir& dir,
+                     const QString& rate, const QString& typeName, const FilterSteps& filter,
+                     const std::optional<QString>& impulseCenter) {
+    const QString left =
+        dir.outputFile(DrcAppDir::channelFilterName(Speaker::Left, rate, filter.tag));
+    const QString right =
+        dir.outputFile(DrcAppDir::channelFilterName(Speaker::Right, rate, filter.tag));
+    const QString wav = dir.outputFile(DrcAppDir::stereoWavName(rate, filter.tag));
+
+    // The standard run shows the custom run's wording here too.
+    showStatus(panel,
+               QStringLiteral("Generating custom ") + rate + QStringLiteral(" stereo WAV file"));
+    const bool leftWritten = QFileInfo::exists(platform::nativePath(left));
+    const bool rightWritten = QFileInfo::exists(platform::nativePath(right));
+    if (SoxProcessor(options).createWavFromRawPcm(left, right, wav, rate, true)) {
+        return true;
     }
-    return *root;
+    const QString& t = typeName;
+    if (impulseCenter.value_or(centreNotFound) == centreNotFound || !leftWritten) {
+        printNotGenerated(t, rate,
+                          QStringLiteral("DRC failed on the left channel; see ") +
+                              DrcAppDir::drcLogName(Speaker::Left, t, rate));
+    } else if (!rightWritten) {
+        printNotGenerated(t, rate,
+                          QStringLiteral("DRC failed on the right channel; see ") +
+                              DrcAppDir::drcLogName(Speaker::Right, t, rate));
+    } else {
+        printNotGenerated(
+            t, rate,
+            QStringLiteral("SoX could not merge the two channels; see its messages above"));
+    }
+    return false;
 }
 
-QString sampleFolder(const QString& root) {
-    return root + QStringLiteral("\\drc-3.2.3\\sample");
-}
-
-QString outputFolder(const QString& root) {
-    return root + QStringLiteral("\\ConvolverFilters");
-}
+} // namespace
 
 QString calibrationOptions(const Options& options) {
     if (!options.isUseMicCompensationFile() || !options.getMicCompensationFile()) {
@@ -55,39 +82,17 @@ QString calibrationOptions(const Options& options) {
            options.getMicCompensationFilePath().value_or(QString()) + QStringLiteral("\" ");
 }
 
-QString pointsFileOption(const QString& root) {
-    return QStringLiteral("--PSPointsFile=\"") + root +
-           QStringLiteral("\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt\" ");
+QString pointsFileOption(const DrcAppDir& dir) {
+    return QStringLiteral("--PSPointsFile=\"") + dir.targetPointsFile() + QStringLiteral("\" ");
 }
 
-namespace {
-
-QString channelWord(Channel channel) {
-    return channel == Channel::Left ? QStringLiteral("Left") : QStringLiteral("Right");
-}
-
-} // namespace
-
-QString batchName(Channel channel, const QString& typeName, const QString& rate) {
-    return QStringLiteral("PellwickRunDRC") + channelWord(channel) + typeName + QLatin1Char('_') +
-           rate + QStringLiteral(".bat");
-}
-
-QString logName(Channel channel, const QString& typeName, const QString& rate) {
-    return QStringLiteral("drcOutput") + channelWord(channel) + rate + typeName +
-           QStringLiteral(".txt");
-}
-
-QString channelFilterName(Channel channel, const QString& rate, const QString& tag) {
-    return channelWord(channel) + QStringLiteral("Speaker") + rate + tag + QStringLiteral(".pcm");
-}
-
-QStringList batchFileLines(const QString& root, const QString& calibration, const ChannelJob& job) {
-    const QString filter = channelFilterName(job.channel, job.rate, job.tag);
-    QString drcLine = QStringLiteral("drc.exe ") + calibration + pointsFileOption(root) +
-                      QStringLiteral("--BCInFile=") + channelWord(job.channel) +
-                      QStringLiteral("SpeakerImpulseResponse") + job.rate +
-                      QStringLiteral(".pcm --PSOutFile=") + filter + QLatin1Char(' ');
+QStringList batchFileLines(const DrcAppDir& dir, const QString& calibration,
+                           const ChannelJob& job) {
+    const QString filter = DrcAppDir::channelFilterName(job.speaker, job.rate, job.tag);
+    QString drcLine = QStringLiteral("drc.exe ") + calibration + pointsFileOption(dir) +
+                      QStringLiteral("--BCInFile=") +
+                      DrcAppDir::impulseResponseName(job.speaker, job.rate) +
+                      QStringLiteral(" --PSOutFile=") + filter + QLatin1Char(' ');
     if (job.centre) {
         drcLine += QStringLiteral("--BCImpulseCenterMode=M --BCImpulseCenter=") + *job.centre +
                    QLatin1Char(' ');
@@ -95,8 +100,8 @@ QStringList batchFileLines(const QString& root, const QString& calibration, cons
     drcLine += job.tail;
     // "/d" changes the drive too, and the quotes keep characters such as "&" in the
     // folder's name from acting as commands.
-    return {QStringLiteral("cd /d \"") + sampleFolder(root) + QLatin1Char('"'), drcLine,
-            QStringLiteral("move /y ") + filter + QStringLiteral(" \"") + outputFolder(root) +
+    return {QStringLiteral("cd /d \"") + dir.sampleFolder() + QLatin1Char('"'), drcLine,
+            QStringLiteral("move /y ") + filter + QStringLiteral(" \"") + dir.outputFolder() +
                 QLatin1Char('"')};
 }
 
@@ -105,11 +110,11 @@ QString batchCommandLine(const QString& batchName, const QString& logName) {
            QStringLiteral(" 2>&1\"");
 }
 
-void runChannel(const QString& root, const QString& calibration, const ChannelJob& job) {
-    const QString batch = batchName(job.channel, job.typeName, job.rate);
-    platform::writeTextLines(batch, batchFileLines(root, calibration, job));
+void runChannel(const DrcAppDir& dir, const QString& calibration, const ChannelJob& job) {
+    const QString batch = DrcAppDir::drcBatchName(job.speaker, job.typeName, job.rate);
+    platform::writeTextLines(batch, batchFileLines(dir, calibration, job));
     platform::CommandRunner::runCommandLine(
-        batchCommandLine(batch, logName(job.channel, job.typeName, job.rate)));
+        batchCommandLine(batch, DrcAppDir::drcLogName(job.speaker, job.typeName, job.rate)));
 }
 
 QString parseResultsFileForImpulseCenter(const QString& logName) {
@@ -148,44 +153,58 @@ QString finishedStatus(const QStringList& failed) {
     return status;
 }
 
-bool generateWavFile(Options& options, FilterRunPanel* panel, const QString& typeName,
-                     const QString& rate, const QString& tag,
-                     const std::optional<QString>& impulseCenter) {
-    const QString folder = outputFolder(rootPath(options)) + QLatin1Char('\\');
-    const QString left = folder + channelFilterName(Channel::Left, rate, tag);
-    const QString right = folder + channelFilterName(Channel::Right, rate, tag);
-    const QString wav = folder + QStringLiteral("Stereo") + rate + tag + QStringLiteral(".wav");
-
-    // The standard run shows the custom run's wording here too.
-    panel->setStatus(QStringLiteral("Generating custom ") + rate +
-                     QStringLiteral(" stereo WAV file"));
+void runGeneration(Options& options, FilterRunPanel* panel, const QString& rate,
+                   const std::function<QStringList()>& filters) {
+    panel->enableDisableGenerateFiltersButton(false);
     pause();
-    const bool leftWritten = QFileInfo::exists(platform::nativePath(left));
-    const bool rightWritten = QFileInfo::exists(platform::nativePath(right));
-    const bool written = SoxProcessor(options).createWavFromRawPcm(left, right, wav, rate, true);
-    if (written) {
-        return true;
+    QStringList failed;
+    {
+        GenerationLock lock(panel);
+        Targets(options).writeTargetPointsFile(rate.toInt());
+        failed = filters();
     }
-    if (impulseCenter.value_or(centreNotFound) == centreNotFound || !leftWritten) {
-        printNotGenerated(typeName, rate,
-                          QStringLiteral("DRC failed on the left channel; see ") +
-                              logName(Channel::Left, typeName, rate));
-    } else if (!rightWritten) {
-        printNotGenerated(typeName, rate,
-                          QStringLiteral("DRC failed on the right channel; see ") +
-                              logName(Channel::Right, typeName, rate));
-    } else {
-        printNotGenerated(
-            typeName, rate,
-            QStringLiteral("SoX could not merge the two channels; see its messages above"));
-    }
-    return false;
+    showStatus(panel, finishedStatus(failed));
+    panel->enableDisableGenerateFiltersButton(true);
 }
 
-void reportFailedFilter(const std::exception& failure, const char* operation,
-                        const QString& typeName, const QString& rate, const QString& log) {
-    printFailure(std::cerr, failure, operation);
-    printNotGenerated(typeName, rate, QStringLiteral("See ") + log);
+bool runFilter(Options& options, FilterRunPanel* panel, const QString& rate,
+               const QString& typeName,
+               const std::function<FilterSteps(const DrcAppDir&)>& describe,
+               std::optional<QString>& impulseCenter, const char* operation) {
+    FilterSteps filter;
+    // The log that tells what went wrong, should the filter fail.
+    Speaker failedSpeaker = Speaker::Left;
+    try {
+        const DrcAppDir dir = DrcAppDir::of(options);
+        filter = describe(dir);
+        const QString calibration = calibrationOptions(options);
+        ChannelJob job{Speaker::Left, typeName, rate, filter.tag, std::nullopt, {}};
+
+        showStatus(panel, filter.leftStatus);
+        job.tail = filter.drcArguments();
+        runChannel(dir, calibration, job);
+
+        showStatus(panel, QStringLiteral("Parsing results to find center"));
+        impulseCenter =
+            parseResultsFileForImpulseCenter(DrcAppDir::drcLogName(Speaker::Left, typeName, rate));
+
+        for (const QString& status : filter.rightStatuses) {
+            showStatus(panel, status);
+        }
+        job.speaker = failedSpeaker = Speaker::Right;
+        job.centre = impulseCenter;
+        job.tail = filter.drcArguments();
+        runChannel(dir, calibration, job);
+
+        return generateWavFile(options, panel, DrcAppDir::of(options), rate, typeName, filter,
+                               impulseCenter);
+    } catch (const std::exception& failure) {
+        printFailure(std::cerr, failure, operation);
+        printNotGenerated(typeName, rate,
+                          QStringLiteral("See ") +
+                              DrcAppDir::drcLogName(failedSpeaker, typeName, rate));
+        return false;
+    }
 }
 
 GenerationLock::GenerationLock(FilterRunPanel* panel) {

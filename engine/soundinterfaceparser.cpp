@@ -1,7 +1,7 @@
 #include "soundinterfaceparser.h"
 
 #include "commandrunner.h"
-#include "drcrunsteps.h"
+#include "drcappdir.h"
 #include "failurereport.h"
 #include "options.h"
 #include "textfile.h"
@@ -9,8 +9,6 @@
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
-
-const QString SoundInterfaceParser::reportName = QStringLiteral("recImpOutput.txt");
 
 namespace {
 
@@ -26,7 +24,7 @@ public:
         : std::runtime_error(QStringLiteral("%1 in line %2 of %3: \"%4\"")
                                  .arg(what)
                                  .arg(lineNumber)
-                                 .arg(SoundInterfaceParser::reportName, line)
+                                 .arg(DrcAppDir::listingReportName, line)
                                  .toStdString()) {}
 };
 
@@ -153,22 +151,16 @@ std::shared_ptr<SoundInterface> readDeviceBlock(ReportReader& report, const QStr
 
 } // namespace
 
-QString SoundInterfaceParser::toolName(const Options& options) {
-    const std::optional<Options::InterfaceDriverType> type = options.getDriverType();
-    return type == Options::InterfaceDriverType::ASIO ? QStringLiteral("rec_impAsio.exe")
-                                                      : QStringLiteral("rec_impDS.exe");
-}
-
 QString SoundInterfaceParser::listingCommandLine(const Options& options) {
-    return QStringLiteral("cmd.exe /c \"\"") + drcrun::rootPath(options) +
-           QStringLiteral("\\Rec_imp.win32\\") + toolName(options) + QStringLiteral("\" -l 1>") +
-           reportName + QStringLiteral(" 2>&1\"");
+    return QStringLiteral("cmd.exe /c \"\"") +
+           DrcAppDir::of(options).measurementTool(options.getDriverType()) +
+           QStringLiteral("\" -l 1>") + DrcAppDir::listingReportName + QStringLiteral(" 2>&1\"");
 }
 
 SoundInterfaceParser::SoundInterfaceParser(const Options& options) {
     try {
         platform::CommandRunner::runCommandLine(listingCommandLine(options), listingTimeout);
-        parseResultsFile(reportName);
+        parseResultsFile(DrcAppDir::listingReportName);
     } catch (const std::exception& failure) {
         printFailure(std::cerr, failure, "SoundInterfaceParser.SoundInterfaceParser");
     }

@@ -31,12 +31,9 @@ public:
     const Devices& getPlaybackInterfaces() const { return playbackSoundcards; }
     const Devices& getRecordingInterfaces() const { return recordingSoundcards; }
 
-    /// The measurement tool's file name for the driver type stored in the options.
-    static QString toolName(const Options& options);
-    /// The interpreter command line that runs the tool's listing into the report.
+    /// The interpreter command line that runs the tool's listing into the report
+    /// "recImpOutput.txt" in the working directory.
     static QString listingCommandLine(const Options& options);
-
-    static const QString reportName;
 
 private:
     SoundInterfaceParser() = default;

@@ -1,7 +1,7 @@
 #include "soxprocessor.h"
 
 #include "commandrunner.h"
-#include "drcrunsteps.h"
+#include "drcappdir.h"
 #include "failurereport.h"
 #include "nativepath.h"
 #include "options.h"
@@ -12,10 +12,6 @@
 #include <iostream>
 
 SoxProcessor::SoxProcessor(Options& options) : options(options) {}
-
-QString SoxProcessor::soxPath(const QString& root) {
-    return root + QStringLiteral("\\sox-14.3.2\\sox.exe");
-}
 
 QStringList SoxProcessor::soxArguments(const QString& leftFile, const QString& rightFile,
                                        const QString& outputFile, const QString& rate) {
@@ -34,27 +30,15 @@ QStringList SoxProcessor::soxArguments(const QString& leftFile, const QString& r
                        outputFile};
 }
 
-QString SoxProcessor::commandLine(const QString& root, const QString& leftFile,
-                                  const QString& rightFile, const QString& outputFile,
-                                  const QString& rate) {
-    const auto quoted = [](const QString& file) {
-        return QStringLiteral(" \"") + file + QLatin1Char('"');
-    };
-    return soxPath(root) + QStringLiteral(" -M -t raw -b 32 -c 1 -f -r ") + rate +
-           quoted(leftFile) + QStringLiteral(" -t raw -b 32 -c 1 -f -r ") + rate +
-           quoted(rightFile) + QStringLiteral(" -t wav -b 32 -f -r ") + rate + quoted(outputFile);
-}
-
 bool SoxProcessor::createWavFromRawPcm(const QString& leftFile, const QString& rightFile,
                                        const QString& outputFile, const QString& samplingRate,
                                        bool deleteChannels) {
     bool written = false;
     try {
-        const QString root = drcrun::rootPath(options);
         // SoX gets its arguments as a list, so a directory with blanks needs no quoting;
         // the file names are turned into native paths for it.
         const platform::RunOutcome outcome = platform::CommandRunner::runProgram(
-            soxPath(root),
+            DrcAppDir::of(options).soxProgram(),
             soxArguments(platform::nativePath(leftFile), platform::nativePath(rightFile),
                          platform::nativePath(outputFile), samplingRate));
         written = outcome.exitCode == 0 && QFileInfo::exists(platform::nativePath(outputFile));

@@ -18,15 +18,9 @@ public:
                              const QString& outputFile, const QString& samplingRate,
                              bool deleteChannels);
 
-    /// SoX's path text in the DRC application directory.
-    static QString soxPath(const QString& root);
-    /// SoX's arguments; file arguments are path texts as given.
+    /// SoX's arguments, as SoX gets them; file arguments are passed as given.
     static QStringList soxArguments(const QString& leftFile, const QString& rightFile,
                                     const QString& outputFile, const QString& samplingRate);
-    /// The whole command line as one text, with the file names in double quotes.
-    static QString commandLine(const QString& root, const QString& leftFile,
-                               const QString& rightFile, const QString& outputFile,
-                               const QString& samplingRate);
 
 private:
     Options& options;

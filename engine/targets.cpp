@@ -1,5 +1,6 @@
 #include "targets.h"
 
+#include "drcappdir.h"
 #include "failurereport.h"
 #include "numbertext.h"
 #include "options.h"
@@ -108,19 +109,15 @@ QStringList Targets::targetPointsLines(const QList<FrequencyAmplitudePoint>& poi
 
 void Targets::writeTargetPointsFile(int samplingRate) const {
     try {
-        const std::optional<QString> root = options.getRoomCorrectionRootPath();
-        if (!root) {
-            throw std::runtime_error("No DRC application directory is set");
-        }
+        const DrcAppDir dir = DrcAppDir::of(options);
         const std::shared_ptr<FrequencyAmplitudePoints> curve = options.getPoints();
         if (!curve) {
             throw std::runtime_error("No target curve is stored");
         }
         // A copy taken under the curve's lock: a click on the graph meanwhile cannot
         // change the file half-way through.
-        platform::writeTextLines(
-            *root + QStringLiteral("\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt"),
-            targetPointsLines(curve->getPoints(), samplingRate));
+        platform::writeTextLines(dir.targetPointsFile(),
+                                 targetPointsLines(curve->getPoints(), samplingRate));
     } catch (const std::exception& failure) {
         printFailure(std::cout, failure, "Targets.writeTargetPointsFile");
     }

@@ -1,4 +1,5 @@
 #include "capture.h"
+#include "drcappdir.h"
 #include "drcprocessor.h"
 #include "drcrunsteps.h"
 #include "fakepanel.h"
@@ -11,14 +12,13 @@
 
 #include <gtest/gtest.h>
 
-using drcrun::Channel;
 using drcrun::ChannelJob;
 
 TEST(DrcBatchFiles, StandardChannelsExactly) {
-    const QString root = "C:\\Room Correction";
+    const DrcAppDir root("C:\\Room Correction");
     const QString calibration = "--MCFilterType=M --MCPointsFile=\"C:\\mic\\ecm8000.txt\" ";
-    const ChannelJob left{Channel::Left, "soft", "44100", "SOFT", std::nullopt, "soft44100.drc"};
-    const ChannelJob right{Channel::Right, "soft",          "44100",
+    const ChannelJob left{Speaker::Left, "soft", "44100", "SOFT", std::nullopt, "soft44100.drc"};
+    const ChannelJob right{Speaker::Right, "soft",          "44100",
                            "SOFT",         QString("4410"), "soft44100.drc"};
     const QString cd = "cd /d \"C:\\Room Correction\\drc-3.2.3\\sample\"";
     const QString points =
@@ -40,16 +40,45 @@ TEST(DrcBatchFiles, StandardChannelsExactly) {
                        "--BCImpulseCenter=4410 soft44100.drc",
                    "move /y RightSpeaker44100SOFT.pcm \"C:\\Room Correction\\ConvolverFilters\""}));
 
-    EXPECT_EQ(drcrun::batchName(Channel::Left, "erb", "96000"), "PellwickRunDRCLefterb_96000.bat");
-    EXPECT_EQ(drcrun::batchName(Channel::Right, "erb", "96000"),
-              "PellwickRunDRCRighterb_96000.bat");
-    EXPECT_EQ(drcrun::logName(Channel::Left, "erb", "96000"), "drcOutputLeft96000erb.txt");
     EXPECT_EQ(
         drcrun::batchCommandLine("PellwickRunDRCLefterb_96000.bat", "drcOutputLeft96000erb.txt"),
         "cmd.exe /c \"PellwickRunDRCLefterb_96000.bat 1>drcOutputLeft96000erb.txt 2>&1\"");
-    EXPECT_EQ(
-        drcrun::batchCommandLine("PellwickRunDRCRighterb_96000.bat", "drcOutputRight96000erb.txt"),
-        "cmd.exe /c \"PellwickRunDRCRighterb_96000.bat 1>drcOutputRight96000erb.txt 2>&1\"");
+}
+
+TEST(DrcAppDir, NamesAndPathsOfTheDirectoryAndTheWorkingDirectory) {
+    const DrcAppDir dir("C:\\R C");
+    const struct {
+        QString actual;
+        const char* expected;
+    } cases[] = {
+        {dir.sampleFolder(), "C:\\R C\\drc-3.2.3\\sample"},
+        {dir.outputFolder(), "C:\\R C\\ConvolverFilters"},
+        {dir.outputFile("Stereo44100SOFT.wav"), "C:\\R C\\ConvolverFilters\\Stereo44100SOFT.wav"},
+        {dir.soxProgram(), "C:\\R C\\sox-14.3.2\\sox.exe"},
+        {dir.measurementFolder(), "C:\\R C\\Rec_imp.win32"},
+        {dir.measurementTool(InterfaceDriverType::ASIO), "C:\\R C\\Rec_imp.win32\\rec_impAsio.exe"},
+        {dir.measurementTool(std::nullopt), "C:\\R C\\Rec_imp.win32\\rec_impDS.exe"},
+        {dir.targetPointsFile(), "C:\\R C\\drc-3.2.3\\sample\\VelmoraCustomizedPoints.txt"},
+        {dir.impulseResponseFile(Speaker::Right, "88200"),
+         "C:\\R C\\drc-3.2.3\\sample\\RightSpeakerImpulseResponse88200.pcm"},
+        {DrcAppDir::channelFilterName(Speaker::Left, "48000", "CUSTOM_2"),
+         "LeftSpeaker48000CUSTOM_2.pcm"},
+        {DrcAppDir::stereoWavName("96000", "ERB"), "Stereo96000ERB.wav"},
+        {DrcAppDir::configurationName("strong", "88200"), "strong88200.drc"},
+        {DrcAppDir::drcBatchName(Speaker::Left, "erb", "96000"), "PellwickRunDRCLefterb_96000.bat"},
+        {DrcAppDir::drcBatchName(Speaker::Right, "custom", "44100"),
+         "PellwickRunDRCRightcustom_44100.bat"},
+        {DrcAppDir::drcLogName(Speaker::Left, "erb", "96000"), "drcOutputLeft96000erb.txt"},
+        {DrcAppDir::drcLogName(Speaker::Right, "custom", "48000"), "drcOutputRight48000custom.txt"},
+        {DrcAppDir::listingReportName, "recImpOutput.txt"},
+        {DrcAppDir::recordBatchName, "PellwickRecordSweep.bat"},
+        {DrcAppDir::recordReportName, "recordSweepOutput.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.actual, c.expected);
+    }
+    Options none;
+    EXPECT_THROW(DrcAppDir::of(none), std::runtime_error);
 }
 
 TEST(DrcBatchFiles, CalibrationOnlyWhenSwitchedOnAndStored) {
@@ -66,19 +95,22 @@ TEST(DrcBatchFiles, CalibrationOnlyWhenSwitchedOnAndStored) {
 }
 
 TEST(SoxCommand, MergesTwoRawMonoFilesIntoStereoFloatWav) {
+    // SoX gets these words as a list, so blanks in paths need no quoting; joined, with the
+    // file names quoted, they are SoX 14.3's command line.
     const QString out = "C:\\R C\\ConvolverFilters\\";
+    const QStringList arguments = SoxProcessor::soxArguments(out + "LeftSpeaker48000ERB.pcm",
+                                                             out + "RightSpeaker48000ERB.pcm",
+                                                             out + "Stereo48000ERB.wav", "48000");
+    QString commandLine = DrcAppDir("C:\\R C").soxProgram();
+    for (const QString& argument : arguments) {
+        commandLine += argument.startsWith(out) ? " \"" + argument + "\"" : " " + argument;
+    }
     EXPECT_EQ(
-        SoxProcessor::commandLine("C:\\R C", out + "LeftSpeaker48000ERB.pcm",
-                                  out + "RightSpeaker48000ERB.pcm", out + "Stereo48000ERB.wav",
-                                  "48000"),
+        commandLine,
         "C:\\R C\\sox-14.3.2\\sox.exe -M -t raw -b 32 -c 1 -f -r 48000 "
         "\"C:\\R C\\ConvolverFilters\\LeftSpeaker48000ERB.pcm\" -t raw -b 32 -c 1 -f -r 48000 "
         "\"C:\\R C\\ConvolverFilters\\RightSpeaker48000ERB.pcm\" -t wav -b 32 -f -r 48000 "
         "\"C:\\R C\\ConvolverFilters\\Stereo48000ERB.wav\"");
-    // The program gets the same words as a list, so blanks in paths need no quoting.
-    EXPECT_EQ(SoxProcessor::soxArguments("l", "r", "o", "48000").join(' '),
-              "-M -t raw -b 32 -c 1 -f -r 48000 l -t raw -b 32 -c 1 -f -r 48000 r -t wav -b 32 -f "
-              "-r 48000 o");
 }
 
 TEST(ImpulseCentre, ReadFromTheLeftLog) {

@@ -1,4 +1,5 @@
 #include "capture.h"
+#include "drcappdir.h"
 #include "options.h"
 #include "soundinterfaceparser.h"
 #include "testfolder.h"
@@ -48,11 +49,11 @@ struct ParsedReport {
 ParsedReport parse(const QString& report) {
     WorkingFolder folder;
     QString windowsText = report;
-    writeAll(folder.filePath(SoundInterfaceParser::reportName),
+    writeAll(folder.filePath(DrcAppDir::listingReportName),
              windowsText.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toLocal8Bit());
     ConsoleCapture console;
     const SoundInterfaceParser parser =
-        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+        SoundInterfaceParser::fromReport(DrcAppDir::listingReportName);
     return {describe(parser.getPlaybackInterfaces()), describe(parser.getRecordingInterfaces()),
             console.out(), console.err()};
 }
@@ -153,10 +154,10 @@ TEST(SoundInterfaceParser, ReadsTheListingGrammar) {
 
 TEST(SoundInterfaceParser, ADeviceInBothListsIsOneObject) {
     WorkingFolder folder;
-    writeAll(folder.filePath(SoundInterfaceParser::reportName),
+    writeAll(folder.filePath(DrcAppDir::listingReportName),
              block(3, "Speakers", 2, 2, "44100").toLocal8Bit());
     const SoundInterfaceParser parser =
-        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+        SoundInterfaceParser::fromReport(DrcAppDir::listingReportName);
     ASSERT_EQ(parser.getPlaybackInterfaces().size(), 1u);
     ASSERT_EQ(parser.getRecordingInterfaces().size(), 1u);
     EXPECT_EQ(parser.getPlaybackInterfaces().front(), parser.getRecordingInterfaces().front());
@@ -166,7 +167,7 @@ TEST(SoundInterfaceParser, AMissingReportIsReported) {
     WorkingFolder folder;
     ConsoleCapture console;
     const SoundInterfaceParser parser =
-        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+        SoundInterfaceParser::fromReport(DrcAppDir::listingReportName);
     EXPECT_TRUE(parser.getPlaybackInterfaces().empty());
     EXPECT_EQ(console.out(), "Input file not found\n");
 }
@@ -184,15 +185,25 @@ TEST(SoundInterface, HandlesOnlyTheRatesItLists) {
 }
 
 TEST(SoundInterfaceParser, RunsTheToolOfTheDriverType) {
-    Options options;
-    options.setRoomCorrectionRoot(QDir(QStringLiteral("/drc root")));
-    EXPECT_EQ(
-        SoundInterfaceParser::listingCommandLine(options),
-        "cmd.exe /c \"\"/drc root\\Rec_imp.win32\\rec_impDS.exe\" -l 1>recImpOutput.txt 2>&1\"");
-    options.setDriverType(Options::InterfaceDriverType::ASIO);
-    EXPECT_EQ(SoundInterfaceParser::toolName(options), "rec_impAsio.exe");
-    options.setDriverType(Options::InterfaceDriverType::DIRECT_SOUND);
-    EXPECT_EQ(SoundInterfaceParser::toolName(options), "rec_impDS.exe");
+    const struct {
+        std::optional<Options::InterfaceDriverType> driverType;
+        const char* tool;
+    } cases[] = {
+        {std::nullopt, "rec_impDS.exe"},
+        {Options::InterfaceDriverType::ASIO, "rec_impAsio.exe"},
+        {Options::InterfaceDriverType::DIRECT_SOUND, "rec_impDS.exe"},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        options.setRoomCorrectionRoot(QDir(QStringLiteral("/drc root")));
+        if (c.driverType) {
+            options.setDriverType(*c.driverType);
+        }
+        EXPECT_EQ(SoundInterfaceParser::listingCommandLine(options),
+                  QStringLiteral("cmd.exe /c \"\"/drc root\\Rec_imp.win32\\%1\" -l "
+                                 "1>recImpOutput.txt 2>&1\"")
+                      .arg(c.tool));
+    }
 }
 
 TEST(SoundInterfaceParser, AMissingToolListsNothing) {

@@ -1,6 +1,7 @@
 #include "measurementtool.h"
 
 #include "capture.h"
+#include "drcappdir.h"
 #include "logsweep.h"
 #include "options.h"
 #include "simulatedroom.h"
@@ -49,10 +50,10 @@ double octaveLevelDb(const std::vector<float>& signal, std::size_t from, std::si
 int simulatedDeviceNumber() {
     WorkingFolder folder;
     const ToolRun listing = runTool({"-l"}, -12.0);
-    writeAll(folder.filePath(SoundInterfaceParser::reportName), listing.out.toLocal8Bit());
+    writeAll(folder.filePath(DrcAppDir::listingReportName), listing.out.toLocal8Bit());
     ConsoleCapture console;
     const SoundInterfaceParser parser =
-        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+        SoundInterfaceParser::fromReport(DrcAppDir::listingReportName);
     return simulatedRoom(parser.getPlaybackInterfaces())->getDeviceNumber();
 }
 
@@ -223,12 +224,12 @@ TEST(MeasurementTool, PlaysAndRecordsThroughPortAudio) {
     if (!listing.out.startsWith("Velmora measurement tool: sound devices of ALSA")) {
         GTEST_SKIP() << "PortAudio does not use ALSA here: " << listing.out.toStdString();
     }
-    writeAll(folder.filePath(SoundInterfaceParser::reportName), listing.out.toLocal8Bit());
+    writeAll(folder.filePath(DrcAppDir::listingReportName), listing.out.toLocal8Bit());
     std::shared_ptr<SoundInterface> null;
     {
         ConsoleCapture console;
         const SoundInterfaceParser parser =
-            SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+            SoundInterfaceParser::fromReport(DrcAppDir::listingReportName);
         EXPECT_EQ(console.err(), "") << "every real device's block must read";
         for (const auto& device : parser.getRecordingInterfaces()) {
             if (device->getName() == "velmora_null") {
