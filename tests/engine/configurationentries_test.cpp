@@ -1,6 +1,5 @@
 #include "configurationentries.h"
 
-#include <QMap>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -11,70 +10,14 @@ using EntryNames = ConfigurationEntries::EntryNames;
 
 namespace {
 
-// The expected presets, one row per parameter.
-// Columns: minimal, soft, normal, strong, each at 44100, 48000, 88200, 96000.
-const char* const presetTable = R"(
-| `BCInitWindow` | 131072 | 131072 | 262144 | 262144 | 131072 | 131072 | 262144 | 262144 | 131072 | 131072 | 262144 | 262144 | 131072 | 131072 | 262144 | 262144 |
-| `EPLowerWindow` | 918 | 998 | 1836 | 1996 | 1366 | 1488 | 2732 | 2976 | 1836 | 2044 | 3672 | 4088 | 2000 | 2178 | 4000 | 4356 |
-| `EPUpperWindow` | 22 | 24 | 44 | 48 | 32 | 34 | 64 | 68 | 44 | 48 | 88 | 96 | 48 | 52 | 96 | 104 |
-| `EPWindowExponent` | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 |
-| `MPLowerWindow` | 22050 | 24000 | 44100 | 48000 | 32768 | 35520 | 65536 | 71040 | 44100 | 48000 | 88200 | 96000 | 48000 | 52224 | 96000 | 104448 |
-| `MPUpperWindow` | 22 | 24 | 44 | 48 | 32 | 34 | 64 | 68 | 44 | 48 | 88 | 96 | 48 | 52 | 96 | 104 |
-| `MPWindowExponent` | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 |
-| `RTLowerWindow` | 22050 | 24000 | 44100 | 48000 | 32768 | 35520 | 65536 | 71040 | 44100 | 48000 | 88200 | 96000 | 48000 | 52224 | 96000 | 104448 |
-| `RTUpperWindow` | 22 | 24 | 44 | 48 | 32 | 34 | 64 | 68 | 44 | 48 | 88 | 96 | 48 | 52 | 96 | 104 |
-| `RTWindowExponent` | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 | 1.0 |
-| `MPPFFinalWindow` | 22050 | 24000 | 44100 | 48000 | 32768 | 35520 | 65536 | 71040 | 44100 | 48000 | 88200 | 96000 | 48000 | 52224 | 96000 | 104448 |
-| `EPPFFinalWindow` | 918 | 998 | 1836 | 1996 | 1366 | 1488 | 2732 | 2976 | 1836 | 2044 | 3672 | 4088 | 2000 | 2178 | 4000 | 4356 |
-| `ISPELowerWindow` | 459 | 499 | 918 | 998 | 683 | 744 | 1366 | 1488 | 918 | 1022 | 1836 | 2044 | 1000 | 1089 | 2000 | 2178 |
-| `ISPEUpperWindow` | 344 | 374 | 688 | 748 | 512 | 558 | 1024 | 1116 | 688 | 766 | 1377 | 1533 | 750 | 817 | 1500 | 1634 |
-| `RTWindowGap` | 22 | 24 | 44 | 48 | 32 | 34 | 64 | 68 | 44 | 48 | 88 | 96 | 48 | 52 | 96 | 104 |
-| `RTOutWindow` | 22050 | 24000 | 44100 | 48000 | 32768 | 35520 | 65536 | 71040 | 44100 | 48000 | 88200 | 96000 | 48000 | 52224 | 96000 | 104448 |
-| `MSFilterDelay` | 459 | 499 | 918 | 998 | 683 | 744 | 1366 | 1488 | 918 | 1022 | 1836 | 2044 | 1000 | 1089 | 2000 | 2178 |
-| `PLMaxGain` | 1.8 | 1.8 | 1.8 | 1.8 | 1.8 | 1.8 | 1.8 | 1.8 | 2.0 | 2.0 | 2.0 | 2.0 | 2.0 | 2.0 | 2.0 | 2.0 |
-)";
-
 const FilterType presetTypes[] = {FilterType::minimal, FilterType::soft, FilterType::normal,
                                   FilterType::strong};
-
-/// Parameter name -> its 16 cells.
-QMap<QString, QStringList> expectedPresets() {
-    QMap<QString, QStringList> rows;
-    for (const QString& line : QString::fromLatin1(presetTable).split('\n', Qt::SkipEmptyParts)) {
-        QStringList cells = line.split('|', Qt::SkipEmptyParts);
-        for (QString& cell : cells) {
-            cell = cell.trimmed();
-        }
-        const QString name = cells.takeFirst().remove('`');
-        rows.insert(name, cells);
-    }
-    return rows;
-}
 
 QString valueText(const ConfigurationEntries& set, EntryNames name) {
     return set.getValue(name).value_or(QStringLiteral("<absent>"));
 }
 
 } // namespace
-
-TEST(ConfigurationEntries, EveryPresetMatchesThePublishedTableColumnByColumn) {
-    const QMap<QString, QStringList> rows = expectedPresets();
-    ASSERT_EQ(rows.size(), 18);
-    int column = 0;
-    for (const FilterType type : presetTypes) {
-        for (const SamplingRate rate : allSamplingRates) {
-            const ConfigurationEntries set(type, rate);
-            for (const EntryNames name : ConfigurationEntries::allEntryNames) {
-                const QString parameter = ConfigurationEntries::entryName(name);
-                ASSERT_TRUE(rows.contains(parameter)) << parameter.toStdString();
-                EXPECT_EQ(valueText(set, name), rows[parameter][column])
-                    << parameter.toStdString() << " of " << filterTypeName(type).toStdString()
-                    << ' ' << samplingRateText(rate).toStdString();
-            }
-            ++column;
-        }
-    }
-}
 
 TEST(ConfigurationEntries, PresetsKeepDrcsRelationsBetweenParameters) {
     const auto text = [](const ConfigurationEntries& set, EntryNames name) {

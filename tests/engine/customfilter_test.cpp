@@ -42,6 +42,29 @@ const QString softPreset44100Options = QStringLiteral(
     "--MSFilterDelay=683 --PLMaxGain=1.8 --RTLowerWindow=32768 --RTOutWindow=32768 "
     "--RTUpperWindow=32 --RTWindowExponent=1.0 --RTWindowGap=32");
 
+// What each preset hands DRC: one row per option, in the order of DRC's command line; one
+// column per preset: minimal, soft, normal and strong, each at 44100, 48000, 88200, 96000.
+const char* const presetOptions = R"(
+BCInitWindow     131072 131072 262144 262144 131072 131072 262144 262144 131072 131072 262144 262144 131072 131072 262144 262144
+EPLowerWindow       918    998   1836   1996   1366   1488   2732   2976   1836   2044   3672   4088   2000   2178   4000   4356
+EPPFFinalWindow     918    998   1836   1996   1366   1488   2732   2976   1836   2044   3672   4088   2000   2178   4000   4356
+EPUpperWindow        22     24     44     48     32     34     64     68     44     48     88     96     48     52     96    104
+EPWindowExponent    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0
+ISPELowerWindow     459    499    918    998    683    744   1366   1488    918   1022   1836   2044   1000   1089   2000   2178
+ISPEUpperWindow     344    374    688    748    512    558   1024   1116    688    766   1377   1533    750    817   1500   1634
+MPLowerWindow     22050  24000  44100  48000  32768  35520  65536  71040  44100  48000  88200  96000  48000  52224  96000 104448
+MPPFFinalWindow   22050  24000  44100  48000  32768  35520  65536  71040  44100  48000  88200  96000  48000  52224  96000 104448
+MPUpperWindow        22     24     44     48     32     34     64     68     44     48     88     96     48     52     96    104
+MPWindowExponent    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0
+MSFilterDelay       459    499    918    998    683    744   1366   1488    918   1022   1836   2044   1000   1089   2000   2178
+PLMaxGain           1.8    1.8    1.8    1.8    1.8    1.8    1.8    1.8    2.0    2.0    2.0    2.0    2.0    2.0    2.0    2.0
+RTLowerWindow     22050  24000  44100  48000  32768  35520  65536  71040  44100  48000  88200  96000  48000  52224  96000 104448
+RTOutWindow       22050  24000  44100  48000  32768  35520  65536  71040  44100  48000  88200  96000  48000  52224  96000 104448
+RTUpperWindow        22     24     44     48     32     34     64     68     44     48     88     96     48     52     96    104
+RTWindowExponent    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0    1.0
+RTWindowGap          22     24     44     48     32     34     64     68     44     48     88     96     48     52     96    104
+)";
+
 const QStringList successfulCalls{
     QStringLiteral("button false"),
     QStringLiteral("status Generating left channel custom 44100 filter"),
@@ -133,6 +156,30 @@ TEST_F(CustomFilterRun, WritesBothBatchFilesExactlyWithAndWithoutCalibration) {
              {"drcOutputLeft44100custom.txt", "drcOutputRight44100custom.txt"}) {
             EXPECT_TRUE(workingFile(log).contains("Impulse center found at sample 4096."))
                 << log.toStdString();
+        }
+    }
+}
+
+TEST_F(CustomFilterRun, EveryPresetReachesDrcAsItsOptions) {
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromLatin1(presetOptions).split('\n', Qt::SkipEmptyParts)) {
+        rows.append(line.split(' ', Qt::SkipEmptyParts));
+    }
+    ASSERT_EQ(rows.size(), 18);
+    int column = 1;
+    for (const FilterType type :
+         {FilterType::minimal, FilterType::soft, FilterType::normal, FilterType::strong}) {
+        for (const SamplingRate rate : allSamplingRates) {
+            const QString r = samplingRateText(rate);
+            SCOPED_TRACE(filterTypeName(type).toStdString() + " " + r.toStdString());
+            QStringList options;
+            for (const QStringList& row : rows) {
+                options.append("--" + row.first() + "=" + row.at(column));
+            }
+            runCustom(std::make_shared<ConfigurationEntries>(type, rate), r);
+            EXPECT_TRUE(drcLine("PellwickRunDRCLeftcustom_" + r + ".bat")
+                            .endsWith(".pcm " + options.join(' ') + " soft" + r + ".drc"));
+            ++column;
         }
     }
 }

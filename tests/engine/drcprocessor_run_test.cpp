@@ -2,12 +2,14 @@
 // order of steps, the texts and the failure handling can be checked in a second.
 #include "capture.h"
 #include "drcprocessor.h"
+#include "drcrunsteps.h"
 #include "fakepanel.h"
 #include "options.h"
 #include "targets.h"
 #include "testfolder.h"
 #include "wavfile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -173,9 +175,22 @@ TEST_F(StandardRun, OverlappingRunsTakeTurns) {
     FakePanel second({FilterType::soft});
     DrcProcessor one(options, &first, "44100");
     DrcProcessor two(options, &second, "44100");
-    one.start();
-    QThread::msleep(50);
-    two.start();
+    {
+        // Both start while another run holds the generation, so both have to wait for it
+        // and then for each other.
+        FakePanel otherPanel;
+        drcrun::GenerationLock otherRun(&otherPanel);
+        one.start();
+        two.start();
+        const QString waiting = "status Waiting for the filter generation already running";
+        const QDeadlineTimer deadline(30000);
+        while (!(first.calls().contains(waiting) && second.calls().contains(waiting)) &&
+               !deadline.hasExpired()) {
+            QThread::msleep(5);
+        }
+        EXPECT_TRUE(first.calls().contains(waiting));
+        EXPECT_TRUE(second.calls().contains(waiting));
+    }
     ASSERT_TRUE(one.wait(60000));
     ASSERT_TRUE(two.wait(60000));
     // Each DRC run ends before the next starts.

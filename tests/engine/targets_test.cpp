@@ -21,31 +21,31 @@ void useFolderAsRoot(Options& options, const WorkingFolder& folder) {
 
 } // namespace
 
-TEST(Targets, StandardCurvesHaveTheirPointsAndExtremes) {
-    Options options;
-    const Targets targets(options);
+TEST(Targets, EveryStandardCurveReachesDrcAsItsPointsFile) {
+    // Every curve rises from -30 dB at 0 Hz to 0 dB at 20 Hz, then takes its own shape.
+    const QByteArray rise = "0 -30.0\r\n10 -10.0\r\n20 0.0\r\n";
     const struct {
         Names name;
-        int count;
-        QList<FrequencyAmplitudePoint> tail;
+        QByteArray shape;
     } cases[] = {
-        {Names::Flat, 7, {{18000, 0}, {20000, 0}, {21000, -3}, {22050, -30}}},
-        {Names::BK, 8, {{400, 0}, {12800, -5}, {20000, -6}, {21000, -10}, {22050, -30}}},
-        {Names::BK2, 8, {{200, 0}, {12800, -3}, {20000, -3.5}, {21000, -10}, {22050, -30}}},
-        {Names::BK3, 8, {{100, 0}, {12800, -3.5}, {20000, -4}, {21000, -10}, {22050, -30}}},
-        {Names::DeepTilt,
-         9,
-         {{40, 0}, {200, -1}, {500, -1}, {20000, -2}, {21000, -10}, {22050, -30}}},
-        {Names::DeepTilt2,
-         9,
-         {{40, 0}, {200, -2}, {500, -2}, {20000, -4}, {21000, -10}, {22050, -30}}},
+        {Names::Flat, "18000 0.0\r\n20000 0.0\r\n21000 -3.0\r\n22050 -30.0\r\n"},
+        {Names::BK, "400 0.0\r\n12800 -5.0\r\n20000 -6.0\r\n21000 -10.0\r\n22050 -30.0\r\n"},
+        {Names::BK2, "200 0.0\r\n12800 -3.0\r\n20000 -3.5\r\n21000 -10.0\r\n22050 -30.0\r\n"},
+        {Names::BK3, "100 0.0\r\n12800 -3.5\r\n20000 -4.0\r\n21000 -10.0\r\n22050 -30.0\r\n"},
+        {Names::DeepTilt, "40 0.0\r\n200 -1.0\r\n500 -1.0\r\n20000 -2.0\r\n21000 -10.0\r\n22050 "
+                          "-30.0\r\n"},
+        {Names::DeepTilt2, "40 0.0\r\n200 -2.0\r\n500 -2.0\r\n20000 -4.0\r\n21000 -10.0\r\n22050 "
+                           "-30.0\r\n"},
     };
+    WorkingFolder folder;
+    Options options;
+    useFolderAsRoot(options, folder);
     for (const auto& c : cases) {
-        const auto curve = targets.getTarget(c.name);
-        const QList<FrequencyAmplitudePoint> expected =
-            QList<FrequencyAmplitudePoint>{{0, -30}, {10, -10}, {20, 0}} + c.tail;
-        EXPECT_EQ(curve->getPoints(), expected) << int(c.name);
-        EXPECT_EQ(curve->getNumberOfFrequencyDataPoints(), c.count);
+        const auto curve = Targets(options).getTarget(c.name);
+        options.setPoints(curve);
+        Targets(options).writeTargetPointsFile(44100);
+        EXPECT_EQ(pointsFile(folder), rise + c.shape) << int(c.name);
+        // Built by additions, so the extremes span the whole curve.
         EXPECT_TRUE(curve->isInitialized());
         EXPECT_EQ(curve->getLowestFrequency(), 0);
         EXPECT_EQ(curve->getHighestFrequency(), 22050);
