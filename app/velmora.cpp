@@ -28,6 +28,12 @@ template <typename Listener> QAction* menuItem(const QString& text, Listener* li
     return item;
 }
 
+// The tab pane asks its window for 800 x 600, whatever its pages would ask for.
+class TabbedPane : public QTabWidget {
+public:
+    QSize sizeHint() const override { return {800, 600}; }
+};
+
 } // namespace
 
 // Each menu item and the window's closing have a small listener of their own that holds
@@ -162,7 +168,7 @@ QWidget* Velmora::getJContentPane() {
 
 QTabWidget* Velmora::getTabbedPaneMain() {
     if (tabbedPaneMain == nullptr) {
-        tabbedPaneMain = new QTabWidget;
+        tabbedPaneMain = new TabbedPane;
         if (rsp == nullptr) {
             rsp = new RecordSweepPanel(*options);
         }

@@ -100,6 +100,7 @@ TEST(MainWindow, ShowsItsTitleSizeMenusAndTabsInOrder) {
     EXPECT_EQ(titles, QStringList({"Record Sweep", "Target Designer", "Generate Standard Filters",
                                    "Generate Custom Filters"}));
     EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->sizeHint(), QSize(800, 600));
 }
 
 TEST(MainWindow, ShowsTheStoredDriverTypeWithoutRunningAnAction) {
