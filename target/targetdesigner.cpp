@@ -56,13 +56,13 @@ private:
 
     void mouseClicked(int x, int y) {
         // Before the first paint the box is empty, so nothing gets through here.
-        const TargetGraphGeometry& geometry = designer.geometry;
-        if (!geometry.contains(x, y) || !designer.fap) {
+        const TargetGraphGeometry& box = designer.graphGeometry;
+        if (!box.contains(x, y) || !designer.fap) {
             return;
         }
         FrequencyAmplitudePoints& curve = *designer.fap;
-        const double amplitude = geometry.translateYAxisPointToAmplitude(y);
-        const double frequency = geometry.translateXAxisPointToFrequency(x);
+        const double amplitude = box.translateYAxisPointToAmplitude(y);
+        const double frequency = box.translateXAxisPointToFrequency(x);
         const int found = curve.findSimilarPoint(frequency, amplitude);
         if (frequency != 21000 && frequency != 22050) {
             if (found != -1) {
@@ -124,7 +124,7 @@ void TargetDesigner::paintEvent(QPaintEvent*) {
     painter.setFont(graphFont(logicalDpiY()));
     painter.setRenderHint(QPainter::Antialiasing);
     metrics.emplace(painter.fontMetrics());
-    geometry = TargetGraphGeometry(width(), height(), metrics->lineSpacing());
+    graphGeometry = TargetGraphGeometry(width(), height(), metrics->lineSpacing());
 
     painter.setPen(QPen(gridColour, 1));
     drawFrameBorder(painter);
@@ -170,41 +170,43 @@ void TargetDesigner::drawAmplitudeLabels(QPainter& painter) const {
         const QString& label = amplitudeLabels.at(i);
         const int x =
             TargetGraphGeometry::spaceForAmplitudeLabels - metrics->horizontalAdvance(label);
-        painter.drawText(QPoint(x, geometry.amplitudeLabelBaseline(i)), label);
+        painter.drawText(QPoint(x, graphGeometry.amplitudeLabelBaseline(i)), label);
     }
 }
 
 void TargetDesigner::drawAmplitudeLines(QPainter& painter) const {
     const int left = TargetGraphGeometry::graphXStart;
-    const int right = geometry.graphXEnd;
+    const int right = graphGeometry.graphXEnd;
     painter.setPen(QPen(gridColour, 1));
     for (int i = 0; i < TargetGraphGeometry::numberOfAmplitudeLabels; ++i) {
-        drawGridLine(painter, left, geometry.amplitudeLineY(i), right, geometry.amplitudeLineY(i));
+        drawGridLine(painter, left, graphGeometry.amplitudeLineY(i), right,
+                     graphGeometry.amplitudeLineY(i));
     }
     painter.setPen(QPen(minorGridColour, 1));
     for (int i = 0; i < TargetGraphGeometry::numberOfAmplitudeLabels - 1; ++i) {
-        drawGridLine(painter, left, geometry.halfStepLineY(i), right, geometry.halfStepLineY(i));
+        drawGridLine(painter, left, graphGeometry.halfStepLineY(i), right,
+                     graphGeometry.halfStepLineY(i));
     }
 }
 
 void TargetDesigner::drawFrequencyLines(QPainter& painter) const {
     painter.setPen(QPen(gridColour, 1));
-    for (const int x : geometry.marks()) {
-        drawGridLine(painter, x, geometry.graphYStart, x, geometry.graphYEnd);
+    for (const int x : graphGeometry.marks()) {
+        drawGridLine(painter, x, graphGeometry.graphYStart, x, graphGeometry.graphYEnd);
     }
     painter.setPen(QPen(minorGridColour, 1));
-    for (const TargetGraphGeometry::FrequencyLine& line : geometry.minorFrequencyLines()) {
-        drawGridLine(painter, line.x, geometry.graphYStart, line.x, geometry.graphYEnd);
+    for (const TargetGraphGeometry::FrequencyLine& line : graphGeometry.minorFrequencyLines()) {
+        drawGridLine(painter, line.x, graphGeometry.graphYStart, line.x, graphGeometry.graphYEnd);
         if (!line.label.isEmpty()) {
-            drawCentredText(painter, line.x, geometry.frequencyLabelBaseline(), line.label);
+            drawCentredText(painter, line.x, graphGeometry.frequencyLabelBaseline(), line.label);
         }
     }
 }
 
 void TargetDesigner::drawMajorFrequencyLabels(QPainter& painter) const {
     painter.setPen(QPen(gridColour, 1));
-    for (const TargetGraphGeometry::FrequencyLine& label : geometry.majorFrequencyLabels()) {
-        drawCentredText(painter, label.x, geometry.frequencyLabelBaseline(), label.label);
+    for (const TargetGraphGeometry::FrequencyLine& label : graphGeometry.majorFrequencyLabels()) {
+        drawCentredText(painter, label.x, graphGeometry.frequencyLabelBaseline(), label.label);
     }
 }
 
@@ -223,15 +225,15 @@ void TargetDesigner::drawFrequencyAmplitudePoints(QPainter& painter) const {
     // same way with the circles and segments it has.
     auto x = [&](int k) {
         if (k == n) {
-            return geometry.khzPoint_final;
+            return graphGeometry.khzPoint_final;
         }
         if (k == n - 1) {
-            return geometry.khzPoint_semifinal;
+            return graphGeometry.khzPoint_semifinal;
         }
-        return geometry.translateFrequencyToXAxisPoint(points.at(k - 1).getFrequency());
+        return graphGeometry.translateFrequencyToXAxisPoint(points.at(k - 1).getFrequency());
     };
     auto y = [&](int k) {
-        return geometry.translateAmplitudeToYAxisPoint(points.at(k - 1).getAmplitude());
+        return graphGeometry.translateAmplitudeToYAxisPoint(points.at(k - 1).getAmplitude());
     };
     auto circle = [&](int k) {
         if (k >= 1) {

@@ -34,7 +34,7 @@ public:
     /// The curve shown, or none before the first drawTarget.
     std::shared_ptr<FrequencyAmplitudePoints> getFap() const { return fap; }
     /// The layout of the latest paint; before the first paint its box is empty.
-    const TargetGraphGeometry& getGeometry() const { return geometry; }
+    const TargetGraphGeometry& getGeometry() const { return graphGeometry; }
 
     /// The graph font on a screen of that many logical dots per inch: "Arial" (its
     /// metric-compatible stand-in where Arial is missing), plain, 7 points at that
@@ -69,7 +69,7 @@ private:
     std::optional<QFontMetrics> metrics;
     /// graphXEnd, graphYStart, graphYEnd, graphXAvailableSpace and the eight khzPoint_
     /// marks as the latest paint left them.
-    TargetGraphGeometry geometry;
+    TargetGraphGeometry graphGeometry;
     TargetDesigner* currentInstance = nullptr;
     Options& options;
 };
