@@ -10,6 +10,8 @@
 #include <QPen>
 #include <QRectF>
 
+#include <algorithm>
+
 const QColor TargetDesigner::gridColour(80, 80, 80);
 const QColor TargetDesigner::minorGridColour(160, 160, 160);
 const QColor TargetDesigner::pointColour(Qt::blue);
@@ -114,7 +116,8 @@ QFont TargetDesigner::graphFont(int dotsPerInch) {
     font.setStyleHint(QFont::SansSerif);
     font.setStyle(QFont::StyleNormal);
     font.setWeight(QFont::Normal);
-    font.setPixelSize(static_cast<int>(numbertext::nearestWhole(7.0 * dotsPerInch / 72)));
+    const auto pixels = numbertext::nearestWhole(7.0 * dotsPerInch / 72);
+    font.setPixelSize(static_cast<int>(std::max(1LL, pixels)));
     return font;
 }
 
