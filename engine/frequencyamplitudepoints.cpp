@@ -12,13 +12,13 @@ FrequencyAmplitudePoints::FrequencyAmplitudePoints(const Stored& stored)
       highestFrequency(stored.highestFrequency), initialized(stored.initialized) {}
 
 FrequencyAmplitudePoints::Stored FrequencyAmplitudePoints::stored() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return {faPoints,        lowestAmplitude,  highestAmplitude,
             lowestFrequency, highestFrequency, initialized};
 }
 
 void FrequencyAmplitudePoints::addFrequencyAmplitudePoint(const FrequencyAmplitudePoint& point) {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     faPoints.append(point);
     const double f = point.getFrequency();
     const double a = point.getAmplitude();
@@ -67,7 +67,7 @@ double FrequencyAmplitudePoints::similarityTolerance(double f) {
 }
 
 int FrequencyAmplitudePoints::findSimilarPoint(double f, double a) const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     const double t = similarityTolerance(f);
     const bool anyAmplitude = f == 21000 || f == 22050;
     for (int i = 0; i < faPoints.size(); ++i) {
@@ -81,46 +81,50 @@ int FrequencyAmplitudePoints::findSimilarPoint(double f, double a) const {
 }
 
 FrequencyAmplitudePoint FrequencyAmplitudePoints::getFrequencyAmplitudePoint(int n) const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return faPoints.at(n - 1);
 }
 
 int FrequencyAmplitudePoints::getNumberOfFrequencyDataPoints() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return int(faPoints.size());
 }
 
 QList<FrequencyAmplitudePoint> FrequencyAmplitudePoints::getPoints() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return faPoints;
 }
 
 void FrequencyAmplitudePoints::removePoint(int position) {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     faPoints.removeAt(position);
 }
 
 double FrequencyAmplitudePoints::getLowestAmplitude() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return lowestAmplitude;
 }
 
 double FrequencyAmplitudePoints::getHighestAmplitude() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return highestAmplitude;
 }
 
 double FrequencyAmplitudePoints::getLowestFrequency() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return lowestFrequency;
 }
 
 double FrequencyAmplitudePoints::getHighestFrequency() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return highestFrequency;
 }
 
 bool FrequencyAmplitudePoints::isInitialized() const {
-    QMutexLocker lock(&mutex);
+    QMutexLocker<QRecursiveMutex> lock(&mutex);
     return initialized;
+}
+
+std::unique_lock<QRecursiveMutex> FrequencyAmplitudePoints::holdForEdit() {
+    return std::unique_lock<QRecursiveMutex>(mutex);
 }

@@ -3,7 +3,9 @@
 #include "frequencyamplitudepoint.h"
 
 #include <QList>
-#include <QMutex>
+#include <QRecursiveMutex>
+
+#include <mutex>
 
 /// A target curve: points kept in ascending order of their whole-hertz frequency, with
 /// the extremes of everything ever added.
@@ -47,6 +49,11 @@ public:
     /// Removes the point at a position counted from 0; the extremes stay as they were.
     void removePoint(int position);
 
+    /// Held while one edit makes several calls (a point moved is a removal and an
+    /// addition), so that a reader on another thread sees the curve before or after the
+    /// edit, never half-way. The holder's own calls go on as usual.
+    [[nodiscard]] std::unique_lock<QRecursiveMutex> holdForEdit();
+
     double getLowestAmplitude() const;
     double getHighestAmplitude() const;
     double getLowestFrequency() const;
@@ -57,7 +64,7 @@ public:
     static double similarityTolerance(double frequency);
 
 private:
-    mutable QMutex mutex;
+    mutable QRecursiveMutex mutex;
     QList<FrequencyAmplitudePoint> faPoints;
     double lowestAmplitude = 0.0;
     double highestAmplitude = 0.0;

@@ -65,19 +65,24 @@ private:
         FrequencyAmplitudePoints& curve = *designer.fap;
         const double amplitude = box.translateYAxisPointToAmplitude(y);
         const double frequency = box.translateXAxisPointToFrequency(x);
-        const int found = curve.findSimilarPoint(frequency, amplitude);
-        if (frequency != 21000 && frequency != 22050) {
-            if (found != -1) {
-                curve.removePoint(found);
+        {
+            // A filter run may take its copy of the curve at any moment: it must not see a
+            // moved point half-way, removed but not yet added again.
+            const auto wholeEdit = curve.holdForEdit();
+            const int found = curve.findSimilarPoint(frequency, amplitude);
+            if (frequency != 21000 && frequency != 22050) {
+                if (found != -1) {
+                    curve.removePoint(found);
+                } else {
+                    curve.addFrequencyAmplitudePoint(FrequencyAmplitudePoint(frequency, amplitude));
+                }
             } else {
+                // The two columns right of 20 kHz each hold one point: a click moves it.
+                if (found != -1) {
+                    curve.removePoint(found);
+                }
                 curve.addFrequencyAmplitudePoint(FrequencyAmplitudePoint(frequency, amplitude));
             }
-        } else {
-            // The two columns right of 20 kHz each hold one point: a click moves it.
-            if (found != -1) {
-                curve.removePoint(found);
-            }
-            curve.addFrequencyAmplitudePoint(FrequencyAmplitudePoint(frequency, amplitude));
         }
         designer.currentInstance->update();
         designer.options.setPoints(designer.fap);

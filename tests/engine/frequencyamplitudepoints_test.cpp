@@ -1,6 +1,10 @@
 #include "frequencyamplitudepoints.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -91,4 +95,24 @@ TEST(FrequencyAmplitudePoints, FindsTheFirstMatchCountingFromZero) {
     }
     EXPECT_EQ(curve.findSimilarPoint(1050, 0), 1);
     EXPECT_EQ(curve.findSimilarPoint(21000, -10), 3);
+}
+
+TEST(FrequencyAmplitudePoints, AReaderWaitsForAnEditOfSeveralCalls) {
+    FrequencyAmplitudePoints curve;
+    for (const double f : {0.0, 20.0, 21000.0, 22050.0}) {
+        curve.addFrequencyAmplitudePoint({f, 0});
+    }
+    int countSeen = -1;
+    std::unique_ptr<QThread> reader;
+    {
+        const auto edit = curve.holdForEdit();
+        curve.removePoint(2);
+        // A filter run taking its copy now must not get the curve without its 21000 Hz point.
+        reader.reset(QThread::create([&] { countSeen = curve.getNumberOfFrequencyDataPoints(); }));
+        reader->start();
+        EXPECT_FALSE(reader->wait(50));
+        curve.addFrequencyAmplitudePoint({21000, -6});
+    }
+    ASSERT_TRUE(reader->wait(10000));
+    EXPECT_EQ(countSeen, 4);
 }
