@@ -24,7 +24,22 @@ void writeTextLines(const QString& pathText, const QStringList& lines);
 /// exist and std::runtime_error when it cannot be read.
 QStringList readTextLines(const QString& pathText);
 
+/// The lines of a file read up to a limit, and whether the file went on beyond it.
+struct TextLines {
+    QStringList lines;
+    bool cut = false;
+};
+
+/// As readTextLines, reading at most maxBytes: for output of outside tools, which can be
+/// of any size. When the file is longer, only the lines that end within the limit count.
+TextLines readTextLines(const QString& pathText, qint64 maxBytes);
+
 /// Splits text at CR LF, LF or CR as readTextLines does.
 QStringList splitLines(const QString& text);
+
+/// Decodes a file's bytes in the platform's default character encoding and splits them
+/// into lines. Bytes that do not decode become replacement characters, so every byte
+/// sequence gives as many lines as its line terminators say.
+QStringList decodeLines(const QByteArray& bytes);
 
 } // namespace platform

@@ -34,3 +34,46 @@ TEST(TextFile, AMissingFileIsToldApart) {
     writeAll(folder.filePath("sub\\x.txt").replace('\\', '/'), "x\r\ny");
     EXPECT_EQ(platform::readTextLines("sub\\x.txt"), QStringList({"x", "y"}));
 }
+
+TEST(TextFile, EveryLineEndMakesALineWhateverTheBytes) {
+    const QString bad(QChar(0xFFFD));
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"x\n\xC3", {"x", bad}},
+        {"\xE2\x82", {bad + bad}},
+        {"\xC3\n", {bad}},
+        {"a\xE2\x82\nb", {"a" + bad + bad, "b"}},
+        {"\xFF\r\n\xFE", {bad, bad}},
+        {"caf\xC3\xA9\r\n", {QString::fromUtf8("caf\xC3\xA9")}},
+    };
+    for (const auto& c : cases) {
+        WorkingFolder folder;
+        writeAll(folder.filePath("a.txt"), c.bytes);
+        EXPECT_EQ(platform::readTextLines("a.txt"), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST(TextFile, ALimitedReadKeepsTheWholeLinesWithinTheLimit) {
+    const struct {
+        QByteArray bytes;
+        qint64 limit;
+        QStringList lines;
+        bool cut;
+    } cases[] = {
+        {"one\r\ntwo\r\n", 10, {"one", "two"}, false},
+        {"one\r\ntwo\r\nthree", 12, {"one", "two"}, true},
+        {"one\r\ntwo", 6, {"one"}, true},
+        {"one\r\ntwo", 8, {"one", "two"}, false},
+        {"one\r\ntwo\r\n", 4, {"one"}, true},
+        {"a very long line", 4, {}, true},
+    };
+    for (const auto& c : cases) {
+        WorkingFolder folder;
+        writeAll(folder.filePath("a.txt"), c.bytes);
+        const platform::TextLines read = platform::readTextLines("a.txt", c.limit);
+        EXPECT_EQ(read.lines, c.lines) << c.bytes.toStdString() << " " << c.limit;
+        EXPECT_EQ(read.cut, c.cut) << c.bytes.toStdString() << " " << c.limit;
+    }
+}
