@@ -26,6 +26,16 @@ std::shared_ptr<FrequencyAmplitudePoints> awkwardCurve() {
     return curve;
 }
 
+// A stored curve of one point, as a hand-edited options file might hold it.
+QByteArray curve(const char* frequency, const char* lowestFrequency) {
+    return QStringLiteral("\"points\": {\"faPoints\": [{\"frequency\": %1, \"amplitude\": 0}], "
+                          "\"lowestAmplitude\": 0, \"highestAmplitude\": 0, "
+                          "\"lowestFrequency\": %2, \"highestFrequency\": 0, "
+                          "\"initialized\": true}")
+        .arg(frequency, lowestFrequency)
+        .toUtf8();
+}
+
 } // namespace
 
 TEST(Options, SaveThenLoadGivesBackEveryItem) {
@@ -110,6 +120,10 @@ TEST(Options, UnreadableFilesPrintTwoLinesAndKeepTheDefaults) {
                                                             "\"useMicCompensationFile\": \"no\"")},
         {"curve of the wrong type",
          QByteArray(good).replace("\"points\": null", "\"points\": [1]")},
+        {"a frequency too large to write",
+         QByteArray(good).replace("\"points\": null", curve("1e300", "0"))},
+        {"an extreme frequency too large to write",
+         QByteArray(good).replace("\"points\": null", curve("100", "-1e19"))},
         {"point of the wrong type",
          QByteArray(good).replace(
              "\"points\": null",
