@@ -11,21 +11,30 @@
 
 namespace platform {
 
+bool writeAllBytes(QFileDevice& file, const QByteArray& bytes) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
 void writeTextLines(const QString& pathText, const QStringList& lines) {
     QFile file(nativePath(pathText));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         throw std::runtime_error(
             QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
     }
     QStringEncoder encode(QStringConverter::System);
+    QByteArray bytes;
     for (const QString& line : lines) {
-        const QByteArray bytes = encode(line + QStringLiteral("\r\n"));
-        if (file.write(bytes) != bytes.size()) {
-            throw std::runtime_error(
-                QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
-        }
+        bytes += encode(line + QStringLiteral("\r\n"));
     }
-    if (!file.flush()) {
+    if (!writeAllBytes(file, bytes)) {
         throw std::runtime_error(
             QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,12 @@ class FileNotFoundError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Writes all bytes to a file opened unbuffered. A write that stops short (a disk that
+/// fills up half-way) reports no error of its own, so the rest is written again: that
+/// write fails with the system's reason, and the file's error text is then that reason,
+/// not "Unknown error". Gives false on failure.
+bool writeAllBytes(QFileDevice& file, const QByteArray& bytes);
 
 /// Writes each line followed by CR LF in the platform's default character encoding,
 /// creating the file or emptying it first. Throws std::runtime_error on failure.

@@ -3,7 +3,9 @@
 #include "optionsfile.h"
 #include "testfolder.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -202,6 +204,8 @@ TEST(Options, AFailedSaveLeavesThePreviousFileWhole) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_NE(out.text().find("\tat Options.saveOptions"), std::string::npos) << out.text();
+    // The system's own reason, as a full disk gives its own.
+    EXPECT_NE(out.text().find(std::strerror(EFBIG)), std::string::npos) << out.text();
     EXPECT_EQ(readAll(folder.filePath(Options::fileName)), previous);
 }
 
