@@ -94,7 +94,15 @@ QStringList readTextLines(const QString& pathText) {
 TextLines readTextLines(const QString& pathText, qint64 maxBytes) {
     QFile file(nativePath(pathText));
     openForReading(file, pathText);
-    QByteArray bytes = file.read(maxBytes + 1);
+    // In pieces: one read of the limit would reserve all of it for a report of a few lines.
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 65536));
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
     TextLines read;
     if (bytes.size() > maxBytes) {
         read.cut = true;
