@@ -37,8 +37,15 @@ void endGroup(qint64 leader) {
 
 ProcessGroup::ProcessGroup(QProcess& process) : process(process) {
 #ifdef Q_OS_UNIX
-    // Runs in the child between fork and exec; setpgid is safe there.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // Runs in the child between fork and exec, where only async-signal-safe calls belong.
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        // A group of its own is a background group on Velmora's terminal; with "stty
+        // tostop" a program writing its output there would be stopped for good.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGTTOU, &ignore, nullptr);
+    });
 #endif
 }
 
