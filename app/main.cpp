@@ -1,3 +1,4 @@
+#include "processgroup.h"
 #include "terminationwatcher.h"
 #include "velmora.h"
 
@@ -29,5 +30,9 @@ int main(int argc, char* argv[]) {
                              window->close();
                          }
                      });
-    return application.exec();
+    const int status = application.exec();
+    // A filter run still going is abandoned, but not the outside programs it started:
+    // DRC would otherwise run on, and the run would start its next step while we end.
+    platform::ProcessGroup::endAll();
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace numbertext {
 
@@ -20,6 +21,22 @@ template <typename T> QString shortestFixed(T value) {
     return text;
 }
 
+// A whole-valued double as a long long. Out of range it saturates and NaN gives 0,
+// where a plain cast would be undefined.
+long long saturated(double whole) {
+    constexpr double limit = 0x1p63; // -2^63 is the least long long; 2^63 is past the most
+    if (std::isnan(whole)) {
+        return 0;
+    }
+    if (whole >= limit) {
+        return std::numeric_limits<long long>::max();
+    }
+    if (whole < -limit) {
+        return std::numeric_limits<long long>::min();
+    }
+    return static_cast<long long>(whole);
+}
+
 } // namespace
 
 QString fromDouble(double value) {
@@ -31,11 +48,15 @@ QString fromFloat(float value) {
 }
 
 long long nearestWhole(double value) {
-    return static_cast<long long>(std::floor(value + 0.5));
+    return saturated(std::floor(value + 0.5));
 }
 
 long long dropFraction(double value) {
-    return static_cast<long long>(value);
+    return saturated(std::trunc(value));
+}
+
+bool isConvertible(double value) {
+    return std::isfinite(value) && std::trunc(value) >= -0x1p63 && std::trunc(value) < 0x1p63;
 }
 
 } // namespace numbertext

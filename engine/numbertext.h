@@ -13,9 +13,15 @@ QString fromDouble(double value);
 QString fromFloat(float value);
 
 /// Nearest whole number with halves going up: floor(x + 0.5), so -2.5 gives -2.
+/// Beyond the range of long long the result is its nearer end; NaN gives 0.
 long long nearestWhole(double value);
 
 /// The whole part of a value, its fraction dropped toward zero: 99.9 gives 99, -0.5 gives 0.
+/// Beyond the range of long long the result is its nearer end; NaN gives 0.
 long long dropFraction(double value);
+
+/// Whether dropFraction gives the value's own whole part, not a range end: what a
+/// frequency must be to be written to the target points file.
+bool isConvertible(double value);
 
 } // namespace numbertext

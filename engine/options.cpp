@@ -3,6 +3,7 @@
 #include "failurereport.h"
 #include "nativepath.h"
 #include "optionsfile.h"
+#include "textfile.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -142,7 +143,8 @@ void Options::saveOptions() {
     // QSaveFile replaces the old file only once the new one is complete on disk.
     QSaveFile file(fileName);
     const QByteArray bytes = optionsfile::encode(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !platform::writeAllBytes(file, bytes) || !file.commit()) {
         printFailure(std::cout,
                      std::runtime_error(
                          QStringLiteral("%1 (%2)").arg(fileName, file.errorString()).toStdString()),

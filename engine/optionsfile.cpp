@@ -1,10 +1,13 @@
 #include "optionsfile.h"
 
+#include "numbertext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace optionsfile {
@@ -46,6 +49,24 @@ double readDouble(const QJsonObject& object, const QString& key) {
         damaged(key + QStringLiteral(" is not a number"));
     }
     return value.toDouble();
+}
+
+// The target points file takes each frequency as a whole number; a value beyond what
+// that conversion holds (1e300 in a hand-edited file) would be written as nonsense.
+double readFrequency(const QJsonObject& object, const QString& key) {
+    const double value = readDouble(object, key);
+    if (!numbertext::isConvertible(value)) {
+        damaged(key + QStringLiteral(" is out of range: ") + QString::number(value));
+    }
+    return value;
+}
+
+double readAmplitude(const QJsonObject& object, const QString& key) {
+    const double value = readDouble(object, key);
+    if (!std::isfinite(value)) {
+        damaged(key + QStringLiteral(" is not finite"));
+    }
+    return value;
 }
 
 bool readBool(const QJsonObject& object, const QString& key) {
@@ -92,13 +113,13 @@ std::optional<FrequencyAmplitudePoints::Stored> decodePoints(const QJsonValue& v
         }
         const QJsonObject point = entry.toObject();
         stored.points.append(
-            FrequencyAmplitudePoint(readDouble(point, QStringLiteral("frequency")),
-                                    readDouble(point, QStringLiteral("amplitude"))));
+            FrequencyAmplitudePoint(readFrequency(point, QStringLiteral("frequency")),
+                                    readAmplitude(point, QStringLiteral("amplitude"))));
     }
-    stored.lowestAmplitude = readDouble(object, QStringLiteral("lowestAmplitude"));
-    stored.highestAmplitude = readDouble(object, QStringLiteral("highestAmplitude"));
-    stored.lowestFrequency = readDouble(object, QStringLiteral("lowestFrequency"));
-    stored.highestFrequency = readDouble(object, QStringLiteral("highestFrequency"));
+    stored.lowestAmplitude = readAmplitude(object, QStringLiteral("lowestAmplitude"));
+    stored.highestAmplitude = readAmplitude(object, QStringLiteral("highestAmplitude"));
+    stored.lowestFrequency = readFrequency(object, QStringLiteral("lowestFrequency"));
+    stored.highestFrequency = readFrequency(object, QStringLiteral("highestFrequency"));
     stored.initialized = readBool(object, QStringLiteral("initialized"));
     return stored;
 }

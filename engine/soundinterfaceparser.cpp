@@ -15,6 +15,10 @@ namespace {
 // The listing runs on the GUI thread; a tool that hangs must not freeze the window for good.
 constexpr std::chrono::seconds listingTimeout{60};
 
+// Far beyond any real listing; a tool that floods its report must not flood memory
+// and the console with it.
+constexpr qint64 reportSizeLimit = 1 << 20;
+
 const QString deviceLinePrefix = QStringLiteral("Device:");
 const QString ratesLinePrefix = QStringLiteral("Supported sample rates");
 
@@ -179,14 +183,18 @@ SoundInterfaceParser SoundInterfaceParser::fromReport(const QString& reportPathT
 }
 
 void SoundInterfaceParser::parseResultsFile(const QString& reportPathText) {
-    QStringList lines;
+    platform::TextLines read;
     try {
-        lines = platform::readTextLines(reportPathText);
+        read = platform::readTextLines(reportPathText, reportSizeLimit);
     } catch (const std::exception&) {
         std::cout << "Input file not found" << std::endl;
         return;
     }
-    ReportReader report(std::move(lines));
+    if (read.cut) {
+        std::cerr << reportPathText.toStdString() << " is too long: only its first "
+                  << reportSizeLimit << " bytes were read" << std::endl;
+    }
+    ReportReader report(std::move(read.lines));
     try {
         while (!report.atEnd()) {
             const QString& line = report.take();

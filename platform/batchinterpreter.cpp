@@ -1,6 +1,7 @@
 #include "batchinterpreter.h"
 
 #include "nativepath.h"
+#include "processgroup.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -93,6 +94,35 @@ QStringList splitWindowsArguments(const QString& line) {
     return args;
 }
 
+BatchLine parseBatchLine(const QString& rawLine) {
+    QString line = rawLine;
+    line.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    line = line.trimmed();
+    if (line.startsWith(QLatin1Char('@'))) {
+        line = line.mid(1).trimmed();
+    }
+    if (line.isEmpty()) {
+        return {};
+    }
+    qsizetype restStart = 0;
+    const QString word = firstWord(line, restStart).toLower();
+    const QString rest = line.mid(restStart).trimmed();
+    if (word == QStringLiteral("rem") || word == QStringLiteral("echo")) {
+        return {};
+    }
+    if (word == QStringLiteral("cd") || word == QStringLiteral("chdir")) {
+        return {BatchLine::Kind::ChangeFolder, splitWindowsArguments(rest)};
+    }
+    if (word == QStringLiteral("move")) {
+        return {BatchLine::Kind::MoveFile, splitWindowsArguments(rest)};
+    }
+    const QStringList arguments = splitWindowsArguments(line);
+    if (arguments.isEmpty()) {
+        return {};
+    }
+    return {BatchLine::Kind::RunProgram, arguments};
+}
+
 InterpreterCommand parseInterpreterCommandLine(const QString& commandLine) {
     if (!commandLine.startsWith(cmdPrefix, Qt::CaseInsensitive)) {
         throw std::runtime_error(
@@ -165,31 +195,26 @@ void BatchInterpreter::say(const QString& text) {
 }
 
 void BatchInterpreter::runLine(const QString& rawLine) {
+    if (aborted) {
+        return;
+    }
     if (deadline.hasExpired()) {
         outcome.timedOut = true;
         return;
     }
-    QString line = rawLine;
-    line.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    line = line.trimmed();
-    if (line.startsWith(QLatin1Char('@'))) {
-        line = line.mid(1).trimmed();
-    }
-    if (line.isEmpty()) {
-        return;
-    }
-    qsizetype restStart = 0;
-    const QString word = firstWord(line, restStart).toLower();
-    const QString rest = line.mid(restStart).trimmed();
-    if (word == QStringLiteral("rem") || word == QStringLiteral("echo")) {
-        return;
-    }
-    if (word == QStringLiteral("cd") || word == QStringLiteral("chdir")) {
-        changeFolder(splitWindowsArguments(rest));
-    } else if (word == QStringLiteral("move")) {
-        moveFile(splitWindowsArguments(rest));
-    } else {
-        runProgram(splitWindowsArguments(line));
+    const BatchLine line = parseBatchLine(rawLine);
+    switch (line.kind) {
+    case BatchLine::Kind::Nothing:
+        break;
+    case BatchLine::Kind::ChangeFolder:
+        changeFolder(line.arguments);
+        break;
+    case BatchLine::Kind::MoveFile:
+        moveFile(line.arguments);
+        break;
+    case BatchLine::Kind::RunProgram:
+        runProgram(line.arguments);
+        break;
     }
 }
 
@@ -201,8 +226,22 @@ void BatchInterpreter::runBatchFile(const QString& path) {
         say(QStringLiteral("The batch file cannot be found."));
         return;
     }
+    if (batchDepth == maxBatchDepth) {
+        // cmd.exe hands control to a batch file that a batch file runs; we come back to
+        // the caller, so a batch file that runs itself would nest without end.
+        say(QStringLiteral("'%1' cannot be run: batch files are nested too deeply (more than %2 "
+                           "levels). Batch processing is ended.")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(maxBatchDepth));
+        outcome.exitCode = 1;
+        aborted = true;
+        return;
+    }
     ++batchDepth;
     for (const QString& line : lines) {
+        if (aborted) {
+            break;
+        }
         if (deadline.hasExpired()) {
             outcome.timedOut = true;
             break;
@@ -298,9 +337,6 @@ std::optional<QString> BatchInterpreter::findProgram(const QString& name) const 
 }
 
 void BatchInterpreter::runProgram(const QStringList& args) {
-    if (args.isEmpty()) {
-        return;
-    }
     const QString& name = args.first();
     const std::optional<QString> program = findProgram(name);
     if (!program) {
@@ -324,7 +360,13 @@ void BatchInterpreter::runProgram(const QStringList& args) {
     } else {
         process.setProcessChannelMode(QProcess::ForwardedChannels);
     }
-    process.start();
+    ProcessGroup group(process);
+    if (!group.start()) {
+        say(QStringLiteral("'%1' cannot be run: Velmora is ending.").arg(name));
+        outcome.exitCode = -1;
+        aborted = true;
+        return;
+    }
     if (!process.waitForStarted(-1)) {
         say(QStringLiteral("'%1' cannot be run: %2").arg(name, process.errorString()));
         return;
@@ -332,8 +374,7 @@ void BatchInterpreter::runProgram(const QStringList& args) {
     const qint64 remaining = deadline.remainingTime();
     if (!process.waitForFinished(remaining < 0 ? -1 : int(std::min<qint64>(remaining, INT_MAX)))) {
         if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(-1);
+            group.end();
             outcome.timedOut = true;
             say(QStringLiteral("'%1' was ended: it ran past its time limit.").arg(name));
             return;

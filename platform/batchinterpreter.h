@@ -24,6 +24,22 @@ struct InterpreterCommand {
 /// when the text is not such a command line.
 InterpreterCommand parseInterpreterCommandLine(const QString& commandLine);
 
+/// One line of a batch file as the interpreter reads it: backslashes already slashes,
+/// arguments split as Windows splits them.
+struct BatchLine {
+    enum class Kind {
+        Nothing,      ///< empty, a remark or an echo
+        ChangeFolder, ///< "cd" or "chdir"; arguments are its words
+        MoveFile,     ///< "move"; arguments are its words
+        RunProgram,   ///< anything else; the program comes first
+    };
+    Kind kind = Kind::Nothing;
+    QStringList arguments;
+};
+
+/// Reads one batch line without carrying it out.
+BatchLine parseBatchLine(const QString& line);
+
 /// Our own small stand-in for cmd.exe on platforms that have none. It knows exactly what
 /// this program's batch files use: "cd" (with "/d" and quotes), "move /y" and running a
 /// program found in the current folder or on PATH. Backslashes in batch lines become
@@ -49,8 +65,13 @@ private:
     QString currentFolder;
     std::optional<QString> outputFile;
     QDeadlineTimer deadline;
+    /// Batch files that run batch files come back to their caller, unlike in cmd.exe,
+    /// so their nesting needs a limit of its own.
+    static constexpr int maxBatchDepth = 8;
+
     RunOutcome outcome;
     int batchDepth = 0;
+    bool aborted = false; ///< the rest of the batch processing is skipped
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "batchinterpreter.h"
 #include "nativepath.h"
+#include "processgroup.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,7 +17,13 @@ QDeadlineTimer deadlineFor(std::chrono::milliseconds timeout) {
                                : QDeadlineTimer(timeout.count());
 }
 
-RunOutcome waitFor(QProcess& process, std::chrono::milliseconds timeout, const QString& what) {
+// Starts the process in a group of its own and waits for it; a time-out ends the group.
+RunOutcome startAndWait(QProcess& process, std::chrono::milliseconds timeout, const QString& what) {
+    ProcessGroup group(process);
+    if (!group.start()) {
+        throw std::runtime_error(
+            QStringLiteral("Cannot run program \"%1\": Velmora is ending").arg(what).toStdString());
+    }
     if (!process.waitForStarted(-1)) {
         throw std::runtime_error(QStringLiteral("Cannot run program \"%1\": %2")
                                      .arg(what, process.errorString())
@@ -25,8 +32,7 @@ RunOutcome waitFor(QProcess& process, std::chrono::milliseconds timeout, const Q
     RunOutcome outcome;
     const int waitMs = timeout.count() < 0 ? -1 : int(timeout.count());
     if (!process.waitForFinished(waitMs) && process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(-1);
+        group.end();
         outcome.timedOut = true;
         return outcome;
     }
@@ -45,8 +51,7 @@ RunOutcome CommandRunner::runCommandLine(const QString& commandLine,
     process.setProgram(commandLine.left(blank));
     process.setNativeArguments(commandLine.mid(blank + 1));
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    return waitFor(process, timeout, commandLine);
+    return startAndWait(process, timeout, commandLine);
 #else
     const InterpreterCommand parsed = parseInterpreterCommandLine(commandLine);
     BatchInterpreter interpreter(QDir::currentPath(), parsed.outputFile, deadlineFor(timeout));
@@ -61,8 +66,7 @@ RunOutcome CommandRunner::runProgram(const QString& programPathText, const QStri
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    return waitFor(process, timeout, programPathText);
+    return startAndWait(process, timeout, programPathText);
 }
 
 } // namespace platform

@@ -7,23 +7,34 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace platform {
+
+bool writeAllBytes(QFileDevice& file, const QByteArray& bytes) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
 
 void writeTextLines(const QString& pathText, const QStringList& lines) {
     QFile file(nativePath(pathText));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         throw std::runtime_error(
             QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
     }
     QStringEncoder encode(QStringConverter::System);
+    QByteArray bytes;
     for (const QString& line : lines) {
-        const QByteArray bytes = encode(line + QStringLiteral("\r\n"));
-        if (file.write(bytes) != bytes.size()) {
-            throw std::runtime_error(
-                QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
-        }
+        bytes += encode(line + QStringLiteral("\r\n"));
     }
-    if (!file.flush()) {
+    if (!writeAllBytes(file, bytes)) {
         throw std::runtime_error(
             QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
     }
@@ -51,10 +62,11 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QStringList readTextLines(const QString& pathText) {
-    const QString native = nativePath(pathText);
-    QFile file(native);
-    if (!QFileInfo::exists(native)) {
+namespace {
+
+// Opens a file for reading; throws as readTextLines promises.
+void openForReading(QFile& file, const QString& pathText) {
+    if (!QFileInfo::exists(file.fileName())) {
         throw FileNotFoundError(
             QStringLiteral("%1 (No such file or directory)").arg(pathText).toStdString());
     }
@@ -62,9 +74,46 @@ QStringList readTextLines(const QString& pathText) {
         throw std::runtime_error(
             QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
     }
-    QStringDecoder decode(QStringConverter::System);
-    const QString text = decode(file.readAll());
-    return splitLines(text);
+}
+
+} // namespace
+
+QStringList decodeLines(const QByteArray& bytes) {
+    // The whole file is decoded at once: a stateful decoder would keep an incomplete
+    // character at the end for a next call that never comes, and lose its line.
+    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless);
+    return splitLines(decode(bytes));
+}
+
+QStringList readTextLines(const QString& pathText) {
+    QFile file(nativePath(pathText));
+    openForReading(file, pathText);
+    return decodeLines(file.readAll());
+}
+
+TextLines readTextLines(const QString& pathText, qint64 maxBytes) {
+    QFile file(nativePath(pathText));
+    openForReading(file, pathText);
+    // In pieces: one read of the limit would reserve all of it for a report of a few lines.
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 65536));
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
+    TextLines read;
+    if (bytes.size() > maxBytes) {
+        read.cut = true;
+        bytes.truncate(maxBytes);
+        // A line cut in two would be read as a line of its own: a device number 12 for 123.
+        // CR and LF never occur inside a multi-byte character, so cutting there is safe.
+        const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(lastEnd + 1);
+    }
+    read.lines = decodeLines(bytes);
+    return read;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Writes all bytes to a file opened unbuffered. A write that stops short (a disk that
+/// fills up half-way) reports no error of its own, so the rest is written again: that
+/// write fails with the system's reason, and the file's error text is then that reason,
+/// not "Unknown error". Gives false on failure.
+bool writeAllBytes(QFileDevice& file, const QByteArray& bytes);
+
 /// Writes each line followed by CR LF in the platform's default character encoding,
 /// creating the file or emptying it first. Throws std::runtime_error on failure.
 void writeTextLines(const QString& pathText, const QStringList& lines);
@@ -24,7 +32,22 @@ void writeTextLines(const QString& pathText, const QStringList& lines);
 /// exist and std::runtime_error when it cannot be read.
 QStringList readTextLines(const QString& pathText);
 
+/// The lines of a file read up to a limit, and whether the file went on beyond it.
+struct TextLines {
+    QStringList lines;
+    bool cut = false;
+};
+
+/// As readTextLines, reading at most maxBytes: for output of outside tools, which can be
+/// of any size. When the file is longer, only the lines that end within the limit count.
+TextLines readTextLines(const QString& pathText, qint64 maxBytes);
+
 /// Splits text at CR LF, LF or CR as readTextLines does.
 QStringList splitLines(const QString& text);
+
+/// Decodes a file's bytes in the platform's default character encoding and splits them
+/// into lines. Bytes that do not decode become replacement characters, so every byte
+/// sequence gives as many lines as its line terminators say.
+QStringList decodeLines(const QByteArray& bytes);
 
 } // namespace platform

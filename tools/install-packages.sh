@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Velmora needs on Debian 12: the compiler and build tools, Qt 6, DRC and SoX,
 # PortAudio and FFTW for the measurement tool, the fonts, and Xvfb for running the program
-# without a display. With --tests also GoogleTest, Google Benchmark, clang and clang-format,
-# which only the tests, the benchmarks and the format check need.
+# without a display. With --tests also GoogleTest, Google Benchmark, clang with its libFuzzer
+# and sanitizer runtimes, and clang-format, which only the tests, the benchmarks, the fuzz
+# targets and the format check need.
 # usage: install-packages.sh [--tests]
 set -euo pipefail
 
@@ -15,7 +16,7 @@ packages=(
     xvfb x11-apps imagemagick xauth
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format)
 fi
 
 missing=()

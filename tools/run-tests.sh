@@ -2,7 +2,7 @@
 # Installs what is needed, checks the sources' format, builds Velmora with its tests and
 # runs every test, the end-to-end tests on the real DRC and SoX included; then runs the quick
 # tests once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer (the slow
-# DRC runs add nothing there).
+# DRC runs add nothing there); last, where clang is installed, runs each fuzz target for 30 s.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -16,3 +16,13 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZ
     -DVELMORA_BUILD_TESTS=ON
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE e2e
+
+# The fuzz targets need clang's libFuzzer; the set-up installs it with the tests' packages.
+if command -v clang++ >/dev/null 2>&1; then
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON
+    cmake --build build-fuzz
+    bash tools/run-fuzzers.sh build-fuzz 30
+else
+    echo "clang++ is not installed: the fuzz targets are not run"
+fi

@@ -1,5 +1,8 @@
 #include "numbertext.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 TEST(NumberText, ShortestFixedTextWithAFraction) {
@@ -35,5 +38,20 @@ TEST(NumberText, WholeNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(numbertext::nearestWhole(c.value), c.nearest) << c.value;
         EXPECT_EQ(numbertext::dropFraction(c.value), c.dropped) << c.value;
+    }
+}
+
+TEST(NumberText, WholeNumbersOutOfRangeSaturate) {
+    constexpr long long most = std::numeric_limits<long long>::max();
+    constexpr long long least = std::numeric_limits<long long>::min();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        long long whole; // for both conversions
+    } cases[] = {{1e300, most},     {-1e300, least}, {infinity, most}, {-infinity, least},
+                 {std::nan(""), 0}, {0x1p63, most},  {-0x1p63, least}, {0x1p62, 1LL << 62}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(numbertext::nearestWhole(c.value), c.whole) << c.value;
+        EXPECT_EQ(numbertext::dropFraction(c.value), c.whole) << c.value;
     }
 }

@@ -3,7 +3,9 @@
 #include "optionsfile.h"
 #include "testfolder.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,16 @@ std::shared_ptr<FrequencyAmplitudePoints> awkwardCurve() {
     }
     curve->removePoint(0); // extremes now describe a point no longer in the curve
     return curve;
+}
+
+// A stored curve of one point, as a hand-edited options file might hold it.
+QByteArray curve(const char* frequency, const char* lowestFrequency) {
+    return QStringLiteral("\"points\": {\"faPoints\": [{\"frequency\": %1, \"amplitude\": 0}], "
+                          "\"lowestAmplitude\": 0, \"highestAmplitude\": 0, "
+                          "\"lowestFrequency\": %2, \"highestFrequency\": 0, "
+                          "\"initialized\": true}")
+        .arg(frequency, lowestFrequency)
+        .toUtf8();
 }
 
 } // namespace
@@ -110,6 +122,10 @@ TEST(Options, UnreadableFilesPrintTwoLinesAndKeepTheDefaults) {
                                                             "\"useMicCompensationFile\": \"no\"")},
         {"curve of the wrong type",
          QByteArray(good).replace("\"points\": null", "\"points\": [1]")},
+        {"a frequency too large to write",
+         QByteArray(good).replace("\"points\": null", curve("1e300", "0"))},
+        {"an extreme frequency too large to write",
+         QByteArray(good).replace("\"points\": null", curve("100", "-1e19"))},
         {"point of the wrong type",
          QByteArray(good).replace(
              "\"points\": null",
@@ -188,6 +204,8 @@ TEST(Options, AFailedSaveLeavesThePreviousFileWhole) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_NE(out.text().find("\tat Options.saveOptions"), std::string::npos) << out.text();
+    // The system's own reason, as a full disk gives its own.
+    EXPECT_NE(out.text().find(std::strerror(EFBIG)), std::string::npos) << out.text();
     EXPECT_EQ(readAll(folder.filePath(Options::fileName)), previous);
 }
 

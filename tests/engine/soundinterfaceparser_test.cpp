@@ -4,6 +4,8 @@
 #include "soundinterfaceparser.h"
 #include "testfolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,4 +219,28 @@ TEST(SoundInterfaceParser, AMissingToolListsNothing) {
     // The interpreter's own message lands in the report and is echoed.
     EXPECT_NE(console.out().find("is not recognized"), std::string::npos) << console.out();
     EXPECT_EQ(console.err(), "");
+}
+
+TEST(SoundInterfaceParser, ReadsOnlyTheFirstMegabyteOfAFloodingReport) {
+    WorkingFolder folder;
+    {
+        QFile report(folder.filePath(SoundInterfaceParser::reportName));
+        ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+        report.write(block(3, "Speakers", 2, 2, "44100").toLocal8Bit());
+        const QByteArray flood = QByteArray(98, 'x') + "\r\n";
+        const QByteArray chunk = flood.repeated(10000);
+        for (int i = 0; i < 100; ++i) {
+            report.write(chunk);
+        }
+        report.write(block(9, "Beyond", 2, 2, "48000").toLocal8Bit());
+    }
+    ConsoleCapture console;
+    const SoundInterfaceParser parser =
+        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+    EXPECT_EQ(describe(parser.getPlaybackInterfaces()), QStringList{"#3 'Speakers' 2/2 [44100]"});
+    // The echo of what was read stays within the limit, and no line is cut in two.
+    EXPECT_LE(console.out().size(), 1u << 20);
+    EXPECT_EQ(console.out().size() % 99, 0u);
+    EXPECT_NE(console.err().find("only its first 1048576 bytes were read"), std::string::npos)
+        << console.err();
 }

@@ -1,11 +1,16 @@
 #include "batchinterpreter.h"
 #include "commandrunner.h"
+#include "hangingtool.h"
 #include "testfolder.h"
 #include "textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <csignal>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +195,68 @@ TEST(CommandRunner, ProgramsStartedDirectlyKeepTheirArgumentsWhole) {
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(readAll(folder.filePath("dir with blanks/args.txt")), "[-r]\n[44100]\n[a b;c]\n");
     EXPECT_THROW(CommandRunner::runProgram(folder.path() + "/missing.exe", {}), std::runtime_error);
+}
+
+TEST(BatchInterpreter, BatchFilesThatRunEachOtherEndWithAMessage) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<QString, QStringList>> files; // the first one is run
+    } cases[] = {
+        {"a batch file that runs itself", {{"self.bat", {"self.bat"}}}},
+        {"two that run each other", {{"ping.bat", {"pong.bat"}}, {"pong.bat", {"ping.bat"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder folder;
+        for (const auto& [name, lines] : c.files) {
+            platform::writeTextLines(name, lines);
+        }
+        const platform::RunOutcome outcome = CommandRunner::runCommandLine(
+            "cmd.exe /c \"" + c.files.front().first + " 1>log.txt 2>&1\"");
+        const QString log = QString::fromUtf8(readAll("log.txt"));
+        EXPECT_FALSE(outcome.timedOut);
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_EQ(log.count("nested too deeply"), 1) << log.toStdString();
+    }
+}
+
+TEST(BatchInterpreter, NestedBatchFilesWithinTheLimitRunToTheirEnd) {
+    WorkingFolder folder;
+    writeShowProgram(folder.filePath("show.exe"));
+    platform::writeTextLines("outer.bat", {"inner.bat", "show.exe after-inner"});
+    platform::writeTextLines("inner.bat", {"show.exe inner"});
+    const platform::RunOutcome outcome =
+        CommandRunner::runCommandLine("cmd.exe /c \"outer.bat 1>log.txt 2>&1\"");
+    const QString log = QString::fromUtf8(readAll("log.txt"));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_LT(log.indexOf("arg=[inner]"), log.indexOf("arg=[after-inner]")) << log.toStdString();
+}
+
+TEST(CommandRunner, ATimeOutEndsTheProgramsChildrenToo) {
+    const struct {
+        const char* what;
+        std::function<platform::RunOutcome(const QString& tool)> run;
+    } cases[] = {
+        {"through the interpreter",
+         [](const QString&) {
+             return CommandRunner::runCommandLine("cmd.exe /c \"hang.exe 1>out.txt 2>&1\"",
+                                                  std::chrono::milliseconds(1500));
+         }},
+        {"started directly",
+         [](const QString& tool) {
+             return CommandRunner::runProgram(tool, {}, std::chrono::milliseconds(1500));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder folder;
+        const QString tool = folder.filePath("hang.exe");
+        writeHangingTool(tool);
+        const platform::RunOutcome outcome = c.run(tool);
+        EXPECT_TRUE(outcome.timedOut);
+        const pid_t child = waitForChild(tool);
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(endsWithin(child, 5000));
+        ::kill(child, SIGKILL);
+    }
 }

@@ -1,6 +1,11 @@
 #include "testfolder.h"
 #include "textfile.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 TEST(TextFile, LinesEndWithCrLfAndAFileIsEmptiedFirst) {
@@ -33,4 +38,67 @@ TEST(TextFile, AMissingFileIsToldApart) {
     EXPECT_THROW(platform::readTextLines("missing.txt"), platform::FileNotFoundError);
     writeAll(folder.filePath("sub\\x.txt").replace('\\', '/'), "x\r\ny");
     EXPECT_EQ(platform::readTextLines("sub\\x.txt"), QStringList({"x", "y"}));
+}
+
+TEST(TextFile, EveryLineEndMakesALineWhateverTheBytes) {
+    const QString bad(QChar(0xFFFD));
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"x\n\xC3", {"x", bad}},
+        {"\xE2\x82", {bad + bad}},
+        {"\xC3\n", {bad}},
+        {"a\xE2\x82\nb", {"a" + bad + bad, "b"}},
+        {"\xFF\r\n\xFE", {bad, bad}},
+        {"caf\xC3\xA9\r\n", {QString::fromUtf8("caf\xC3\xA9")}},
+    };
+    for (const auto& c : cases) {
+        WorkingFolder folder;
+        writeAll(folder.filePath("a.txt"), c.bytes);
+        EXPECT_EQ(platform::readTextLines("a.txt"), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST(TextFile, ALimitedReadKeepsTheWholeLinesWithinTheLimit) {
+    const struct {
+        QByteArray bytes;
+        qint64 limit;
+        QStringList lines;
+        bool cut;
+    } cases[] = {
+        {"one\r\ntwo\r\n", 10, {"one", "two"}, false},
+        {"one\r\ntwo\r\nthree", 12, {"one", "two"}, true},
+        {"one\r\ntwo", 6, {"one"}, true},
+        {"one\r\ntwo", 8, {"one", "two"}, false},
+        {"one\r\ntwo\r\n", 4, {"one"}, true},
+        {"a very long line", 4, {}, true},
+    };
+    for (const auto& c : cases) {
+        WorkingFolder folder;
+        writeAll(folder.filePath("a.txt"), c.bytes);
+        const platform::TextLines read = platform::readTextLines("a.txt", c.limit);
+        EXPECT_EQ(read.lines, c.lines) << c.bytes.toStdString() << " " << c.limit;
+        EXPECT_EQ(read.cut, c.cut) << c.bytes.toStdString() << " " << c.limit;
+    }
+}
+
+TEST(TextFile, AWriteThatRunsOutOfSpaceGivesTheSystemsReason) {
+    WorkingFolder folder;
+    // A file size limit makes the write fail half-way, as a full disk would.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string failure;
+    try {
+        platform::writeTextLines("big.txt", QStringList(1000, QStringLiteral("0 -3.5")));
+    } catch (const std::runtime_error& error) {
+        failure = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(failure, "big.txt (" + std::string(std::strerror(EFBIG)) + ")");
 }
