@@ -224,7 +224,7 @@ TEST(SoundInterfaceParser, AMissingToolListsNothing) {
 TEST(SoundInterfaceParser, ReadsOnlyTheFirstMegabyteOfAFloodingReport) {
     WorkingFolder folder;
     {
-        QFile report(folder.filePath(SoundInterfaceParser::reportName));
+        QFile report(folder.filePath(DrcAppDir::listingReportName));
         ASSERT_TRUE(report.open(QIODevice::WriteOnly));
         report.write(block(3, "Speakers", 2, 2, "44100").toLocal8Bit());
         const QByteArray flood = QByteArray(98, 'x') + "\r\n";
@@ -236,7 +236,7 @@ TEST(SoundInterfaceParser, ReadsOnlyTheFirstMegabyteOfAFloodingReport) {
     }
     ConsoleCapture console;
     const SoundInterfaceParser parser =
-        SoundInterfaceParser::fromReport(SoundInterfaceParser::reportName);
+        SoundInterfaceParser::fromReport(DrcAppDir::listingReportName);
     EXPECT_EQ(describe(parser.getPlaybackInterfaces()), QStringList{"#3 'Speakers' 2/2 [44100]"});
     // The echo of what was read stays within the limit, and no line is cut in two.
     EXPECT_LE(console.out().size(), 1u << 20);
