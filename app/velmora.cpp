@@ -3,6 +3,7 @@
 #include "customizedfilterpanel.h"
 #include "helpwindow.h"
 #include "modaldialog.h"
+#include "nativepath.h"
 #include "packagedresources.h"
 #include "recordsweeppanel.h"
 #include "standardfilterspanel.h"
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+
+#include <iostream>
 
 namespace {
 
@@ -71,6 +74,13 @@ public:
         if (!chosen.isEmpty()) {
             // Taken as chosen: whether the tools lie there shows at their next run.
             window.options->setRoomCorrectionRoot(QDir(chosen.first()));
+            // A path no command line can carry would fail every run; say so now.
+            try {
+                platform::requireFitsOnCommandLine(
+                    window.options->getRoomCorrectionRootPath().value_or(QString()));
+            } catch (const platform::UnfitPathError& unfit) {
+                std::cerr << unfit.what() << std::endl;
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "drcappdir.h"
 
+#include "nativepath.h"
 #include "options.h"
 
 #include <stdexcept>
@@ -15,6 +16,8 @@ DrcAppDir DrcAppDir::of(const Options& options) {
     if (!root) {
         throw std::runtime_error("No DRC application directory is set");
     }
+    // Every path made from here goes into a command line or a batch file.
+    platform::requireFitsOnCommandLine(*root);
     return DrcAppDir(*root);
 }
 

@@ -22,7 +22,8 @@ class DrcAppDir {
 public:
     explicit DrcAppDir(QString rootPath);
 
-    /// The directory the options hold now. Throws std::runtime_error when none is set.
+    /// The directory the options hold now. Throws std::runtime_error when none is set, and
+    /// platform::UnfitPathError when its path text cannot go into a command line.
     static DrcAppDir of(const Options& options);
 
     const QString& root() const { return rootPath; }

@@ -78,8 +78,9 @@ QString calibrationOptions(const Options& options) {
     if (!options.isUseMicCompensationFile() || !options.getMicCompensationFile()) {
         return {};
     }
-    return QStringLiteral("--MCFilterType=M --MCPointsFile=\"") +
-           options.getMicCompensationFilePath().value_or(QString()) + QStringLiteral("\" ");
+    const QString file = options.getMicCompensationFilePath().value_or(QString());
+    platform::requireFitsOnCommandLine(file);
+    return QStringLiteral("--MCFilterType=M --MCPointsFile=\"") + file + QStringLiteral("\" ");
 }
 
 QString pointsFileOption(const DrcAppDir& dir) {

@@ -21,7 +21,8 @@ namespace drcrun {
 inline const QString centreNotFound = QStringLiteral("Impulse Center Not Found");
 
 /// "--MCFilterType=M --MCPointsFile="FILE" " when calibration is on and a file is
-/// stored, otherwise empty.
+/// stored, otherwise empty. Throws platform::UnfitPathError for a file whose path text
+/// cannot go into a command line.
 QString calibrationOptions(const Options& options);
 
 /// "--PSPointsFile="ROOT\drc-3.2.3\sample\VelmoraCustomizedPoints.txt" ".

@@ -18,4 +18,24 @@ QString pathTextOf(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+bool fitsOnCommandLine(const QString& pathText) {
+    return !pathText.contains(QLatin1Char('"')) && !pathText.contains(QLatin1Char('\r')) &&
+           !pathText.contains(QLatin1Char('\n'));
+}
+
+void requireFitsOnCommandLine(const QString& pathText) {
+    if (fitsOnCommandLine(pathText)) {
+        return;
+    }
+    // The path is shown on one line, its line breaks written as \r and \n.
+    QString shown = pathText;
+    shown.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    throw UnfitPathError(
+        QStringLiteral("The path %1 holds a double quote or a line break, which no command line "
+                       "can carry: nothing is run with it.")
+            .arg(shown)
+            .toStdString());
+}
+
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 namespace platform {
 
 /// Turns a path text as the program composes it (Windows separators, plain joining)
@@ -12,5 +14,20 @@ QString nativePath(const QString& pathText);
 /// The path text of a chosen folder or file as the platform reports it: the path with the
 /// platform's own separators (backslashes on Windows).
 QString pathTextOf(const QString& path);
+
+/// A path text that no command line can carry, refused before anything runs.
+class UnfitPathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whether a path text can be written into a command line or a batch file. A double quote
+/// or a line break cannot stand in a Windows file name and cannot be quoted on a cmd.exe
+/// line: written there, it would end the path's quotes or its line and let the rest act as
+/// commands of their own.
+bool fitsOnCommandLine(const QString& pathText);
+
+/// Throws UnfitPathError, naming the path, when it does not fit on a command line.
+void requireFitsOnCommandLine(const QString& pathText);
 
 } // namespace platform

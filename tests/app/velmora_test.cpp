@@ -1,3 +1,4 @@
+#include "capture.h"
 #include "guitest.h"
 #include "modaldialog.h"
 #include "nativepath.h"
@@ -213,6 +214,26 @@ TEST(MainWindow, TheDirectoryDialogStoresOnlyAnApprovedFolder) {
         window.close();
         EXPECT_EQ(savedOptions().directory, c.expected);
     }
+}
+
+TEST(MainWindow, AFolderNoCommandLineCanCarryIsReportedWhenChosen) {
+    WorkingFolder folder;
+    const QString chosen = folder.filePath("x\" y");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    Velmora window;
+    const platform::ModalAnswerer previous = platform::setModalAnswerer([&](QDialog& dialog) {
+        // Opened in the folder itself, as a user who went into it.
+        dynamic_cast<QFileDialog&>(dialog).setDirectory(chosen);
+        return int(QDialog::Accepted);
+    });
+    Capture err(std::cerr);
+    item(window, "Options", "Set DRC Application Directory")->trigger();
+    platform::setModalAnswerer(previous);
+    EXPECT_NE(err.text().find("The path " + platform::pathTextOf(chosen).toStdString() +
+                              " holds a double quote or a line break"),
+              std::string::npos)
+        << err.text();
+    window.close();
 }
 
 // The program as the start command runs it: asked by the system to end, it closes its

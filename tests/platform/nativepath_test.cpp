@@ -10,3 +10,24 @@ TEST(NativePath, BackslashesBecomeSlashesOffWindows) {
     EXPECT_EQ(platform::nativePath("C:\\x\\drc-3.2.3"), "C:\\x\\drc-3.2.3");
 #endif
 }
+
+TEST(NativePath, OnlyQuotesAndLineBreaksKeepAPathOffTheCommandLine) {
+    const struct {
+        const char* path;
+        bool fits;
+    } cases[] = {
+        {"C:\\Room Correction & Co\\drc", true},
+        {"/tmp/a;b$(c)`d`%e%^f!g'h", true},
+        {"/tmp/x\" 1>\\tmp\\victim z", false},
+        {"/tmp/x\ncalc.exe", false},
+        {"/tmp/x\rcalc.exe", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::fitsOnCommandLine(c.path), c.fits) << c.path;
+        if (c.fits) {
+            EXPECT_NO_THROW(platform::requireFitsOnCommandLine(c.path));
+        } else {
+            EXPECT_THROW(platform::requireFitsOnCommandLine(c.path), platform::UnfitPathError);
+        }
+    }
+}
