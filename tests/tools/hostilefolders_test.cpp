@@ -1,0 +1,112 @@
+// DRC application directories whose names hold the characters that command interpreters
+// and shells treat as syntax: the device listing (the real measurement tool) and a filter
+// run (a stand-in DRC, the real SoX) either work in them or refuse them, and nothing is
+// ever created or run outside the folder.
+#include "capture.h"
+#include "drcprocessor.h"
+#include "fakepanel.h"
+#include "measurementtool.h"
+#include "options.h"
+#include "soundinterfaceparser.h"
+#include "syntheticroom.h"
+#include "targets.h"
+#include "testfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes its output file and a centre line, as DRC does.
+const char* const fakeDrc = R"(#!/bin/sh
+for a in "$@"; do
+    case "$a" in --PSOutFile=*) out=${a#--PSOutFile=} ;; esac
+done
+echo "Impulse center found at sample 4096."
+printf '\000\000\000\077%.0s' $(seq 1 64) > "$out"
+)";
+
+// A name made of 12 parts of 250 characters: a path of over 3000 characters.
+QString longName() {
+    QStringList parts;
+    for (int i = 0; i < 12; ++i) {
+        parts.append(QString(250, QChar('a' + i)));
+    }
+    return parts.join('/');
+}
+
+// The victim and the canaries are what an injected command would make.
+const QString victim = QDir::temp().filePath("velmora-hostile-victim");
+
+struct Folder {
+    const char* what;
+    QString name;
+    bool fits; // holds no double quote and no line break
+};
+
+} // namespace
+
+TEST(HostileFolderNames, EitherWorkOrAreRefusedAndNothingRunsOutside) {
+    const Folder folders[] = {
+        {"blanks", "Room Correction", true},
+        {"ampersand", "R&D & co", true},
+        {"semicolon", "a; touch canary", true},
+        {"apostrophe", "Bob's room", true},
+        {"shell substitution", "$(touch canary)", true},
+        {"backquotes", "`touch canary`", true},
+        {"cmd variable", "%PATH%", true},
+        {"caret and bang", "a^b!c!", true},
+        {"non-ASCII", "Räume Übung", true},
+        {"over 3000 characters", longName(), true},
+        {"double quote redirecting", "x\" 1>" + QDir::toNativeSeparators(victim) + " z", false},
+        {"double quote", "x\" y", false},
+        {"line feed and a command", "x\ntouch canary", false},
+        {"carriage return", "x\rtouch canary", false},
+    };
+    QFile::remove(victim);
+    for (const Folder& f : folders) {
+        SCOPED_TRACE(f.what);
+        WorkingFolder work;
+        const QString root = work.filePath("drc/" + f.name);
+        assembleAppDir(root, {"--rec-imp", VELMORA_REC_IMP, "--simulated"});
+        const QString drc = root + "/drc-3.2.3/sample/drc.exe";
+        QFile::remove(drc);
+        writeAll(drc, fakeDrc);
+        QFile::setPermissions(drc, QFile::permissions(drc) | QFileDevice::ExeOwner);
+        syntheticroom::writeImpulseResponsePair(root + "/drc-3.2.3/sample", 44100);
+
+        Options options;
+        options.setRoomCorrectionRoot(QDir(root));
+        options.setPoints(Targets(options).getTarget(Targets::TargetNames::Flat));
+        ConsoleCapture listingConsole;
+        const SoundInterfaceParser parser(options);
+        FakePanel panel({FilterType::soft});
+        ConsoleCapture runConsole;
+        DrcProcessor(options, &panel, "44100").run();
+
+        const bool listed = !parser.getPlaybackInterfaces().empty();
+        const bool filtered = QFile::exists(root + "/ConvolverFilters/Stereo44100SOFT.wav");
+        EXPECT_EQ(listed, f.fits);
+        EXPECT_EQ(filtered, f.fits);
+        if (f.fits) {
+            EXPECT_EQ(panel.lastStatus(), "Finished generating filters");
+        } else {
+            const std::string refusal = "holds a double quote or a line break";
+            EXPECT_NE(listingConsole.err().find(refusal), std::string::npos);
+            EXPECT_NE(runConsole.err().find(refusal), std::string::npos);
+            EXPECT_EQ(panel.lastStatus(), "Finished generating filters; failed: soft");
+            // Refused before anything was written for it.
+            EXPECT_FALSE(QFile::exists(work.filePath("recImpOutput.txt")));
+            EXPECT_FALSE(QFile::exists(work.filePath("PellwickRunDRCLeftsoft_44100.bat")));
+        }
+        EXPECT_FALSE(QFile::exists(victim));
+        QDirIterator made(work.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (made.hasNext()) {
+            EXPECT_NE(QFileInfo(made.next()).fileName(), "canary");
+        }
+    }
+}
