@@ -18,6 +18,11 @@ namespace {
 // then reads on its own thread.
 int requestPipe[2] = {-1, -1};
 
+// Besides SIGTERM, Ctrl+C in the terminal and the terminal closing: the outside programs run
+// in process groups of their own and no longer get those signals from the terminal, so the
+// program must end them itself, as its close does.
+constexpr int requests[] = {SIGTERM, SIGINT, SIGHUP};
+
 void onTerminate(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(requestPipe[1], &byte, 1);
@@ -35,14 +40,18 @@ TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent) {
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int request : requests) {
+        ::sigaction(request, &action, nullptr);
+    }
 }
 
 TerminationWatcher::~TerminationWatcher() {
     if (notifier == nullptr) {
         return;
     }
-    ::signal(SIGTERM, SIG_DFL);
+    for (const int request : requests) {
+        ::signal(request, SIG_DFL);
+    }
     delete notifier;
     ::close(requestPipe[0]);
     ::close(requestPipe[1]);

@@ -18,6 +18,8 @@
 
 #include <optional>
 
+#include <csignal>
+
 using DriverType = Options::InterfaceDriverType;
 
 namespace {
@@ -239,25 +241,30 @@ TEST(MainWindow, AFolderNoCommandLineCanCarryIsReportedWhenChosen) {
 // The program as the start command runs it: asked by the system to end, it closes its
 // window the way the close box does, saves and ends with status 0.
 TEST(VelmoraProgram, SavesAndEndsWithStatusZeroWhenItsWindowCloses) {
-    QTemporaryDir folder;
-    QProcess program;
-    program.setWorkingDirectory(folder.path());
-    program.start(QStringLiteral(VELMORA_EXECUTABLE), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    // A first start reports the missing options file while the window is being built.
-    QByteArray output;
-    while (!output.contains(Options::fileName.toUtf8()) && program.waitForReadyRead(10000)) {
-        output += program.readAllStandardOutput();
-    }
-    ASSERT_TRUE(output.contains(Options::fileName.toUtf8())) << output.toStdString();
-    program.terminate();
-    ASSERT_TRUE(program.waitForFinished(10000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    // kill and logging out (SIGTERM), Ctrl+C in its terminal (SIGINT), the terminal closing
+    // (SIGHUP).
+    for (const int request : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(request);
+        QTemporaryDir folder;
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(VELMORA_EXECUTABLE), {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        // A first start reports the missing options file while the window is being built.
+        QByteArray output;
+        while (!output.contains(Options::fileName.toUtf8()) && program.waitForReadyRead(10000)) {
+            output += program.readAllStandardOutput();
+        }
+        ASSERT_TRUE(output.contains(Options::fileName.toUtf8())) << output.toStdString();
+        ::kill(pid_t(program.processId()), request);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
 
-    WorkingFolder reader;
-    QFile::copy(QDir(folder.path()).filePath(Options::fileName), Options::fileName);
-    EXPECT_EQ(savedOptions().directory, platform::pathTextOf(QDir(folder.path()).path()));
+        WorkingFolder reader;
+        QFile::copy(QDir(folder.path()).filePath(Options::fileName), Options::fileName);
+        EXPECT_EQ(savedOptions().directory, platform::pathTextOf(QDir(folder.path()).path()));
+    }
 }
 
 } // namespace
