@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 int main(int argc, char* argv[]) {
     // Velmora takes no arguments; Qt reads its own platform options, if any.
     QApplication application(argc, argv);
@@ -29,5 +33,12 @@ int main(int argc, char* argv[]) {
                              window->close();
                          }
                      });
-    return application.exec();
+    const int status = application.exec();
+    // The settings are saved by now. A filter run still going is abandoned with the process:
+    // ending here, before anything is torn down, keeps its thread from running on into
+    // objects that the application's and the statics' destruction have already taken apart.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
