@@ -389,7 +389,7 @@ TEST_F(StandardTabRun, TheButtonComesBackAfterARunEvenWithoutImpulseResponses) {
 // A second press while a run goes on (possible once a change of rate has enabled the
 // button again) starts a run that waits for the first and then runs whole.
 TEST_F(StandardTabRun, ASecondPressWaitsForTheRunGoingOn) {
-    writeAll(sample("fake-drc-delay"), "0.5");
+    writeAll(sample("fake-drc-delay"), "0.2");
     tickOnly(*tab, {"chkERB", "chkSoft"});
     StatusWatcher watcher(*tab);
     click(button(*tab));
