@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 int main(int argc, char* argv[]) {
     // Velmora takes no arguments; Qt reads its own platform options, if any.
     QApplication application(argc, argv);
@@ -34,5 +38,11 @@ int main(int argc, char* argv[]) {
     // A filter run still going is abandoned, but not the outside programs it started:
     // DRC would otherwise run on, and the run would start its next step while we end.
     platform::ProcessGroup::endAll();
-    return status;
+    // The settings are saved by now. Ending here, before anything is torn down, keeps the
+    // abandoned run's thread from running on into objects that the application's and the
+    // statics' destruction have already taken apart.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

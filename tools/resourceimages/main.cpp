@@ -7,6 +7,7 @@
 // directory; tools/make-resource-images.sh does all that.
 
 #include "illustrations.h"
+#include "standardfilterspanel.h"
 #include "velmora.h"
 
 #include <QAbstractItemView>
@@ -61,6 +62,14 @@ void listDevices(QWidget* page) {
     }
 }
 
+// The standard tab as a finished run leaves it: the button back, the last status shown.
+void showFinishedRun(QWidget* page) {
+    if (auto* tab = qobject_cast<StandardFiltersPanel*>(page)) {
+        tab->setStatus(QStringLiteral("Finished generating filters"));
+        tab->enableDisableGenerateFiltersButton(true);
+    }
+}
+
 struct Screenshot {
     const char* fileName;
     int tab;
@@ -94,7 +103,7 @@ int main(int argc, char* argv[]) {
     const Screenshot screenshots[] = {
         {"RecordSweep1.jpg", 0, nullptr},
         {"TargetDesigner.jpg", 1, nullptr},
-        {"GenerateStandardFilters.jpg", 2, nullptr},
+        {"GenerateStandardFilters.jpg", 2, showFinishedRun},
         {"GenerateCustomFilters1.jpg", 3, nullptr},
         {"RecordSweep2.jpg", 0, listDevices},
     };

@@ -1,0 +1,50 @@
+#include "miccalibration.h"
+
+#include "options.h"
+
+namespace miccalibration {
+
+namespace {
+
+QString labelText(const QString& caption, const std::optional<QString>& path) {
+    return path ? caption + QLatin1Char(' ') + *path : caption;
+}
+
+} // namespace
+
+QString calibrationLabelText(const std::optional<QString>& path) {
+    return labelText(QStringLiteral("Mic calibration file:"), path);
+}
+
+QString compensationLabelText(const std::optional<QString>& path) {
+    return labelText(QStringLiteral("Mic compensation file:"), path);
+}
+
+Controls atStart(const Options& options) {
+    const bool held = options.getMicCompensationFile().has_value();
+    const std::optional<QString> path =
+        held ? std::optional(options.getMicCompensationFilePath().value_or(QString()))
+             : std::nullopt;
+    const bool inUse = options.isUseMicCompensationFile() && held;
+    return {inUse, inUse, calibrationLabelText(path)};
+}
+
+Controls afterTicking(Options& options, const std::optional<QFileInfo>& approved) {
+    if (approved) {
+        options.setUseMicCompensationFile(true);
+        options.setMicCompensationFile(*approved);
+    } else if (options.getMicCompensationFile()) {
+        options.setUseMicCompensationFile(true);
+    } else {
+        return {false, false, compensationLabelText(std::nullopt)};
+    }
+    return {true, true,
+            compensationLabelText(options.getMicCompensationFilePath().value_or(QString()))};
+}
+
+Controls afterUnticking(Options& options) {
+    options.setUseMicCompensationFile(false);
+    return {false, false, std::nullopt};
+}
+
+} // namespace miccalibration

@@ -1,0 +1,98 @@
+#include "standardtab.h"
+
+#include "testfolder.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace standardtab {
+
+namespace {
+
+const char* fakeDrc = R"(#!/bin/sh
+here=$(dirname "$0")
+delay=$(cat "$here/fake-drc-delay" 2>/dev/null)
+out=""; forced=""
+for a in "$@"; do
+    printf '%s\n' "$a" >> "$here/args.txt"
+    case "$a" in
+        --PSOutFile=*) out=${a#--PSOutFile=} ;;
+        --BCImpulseCenter=*) forced=${a#--BCImpulseCenter=} ;;
+    esac
+done
+echo "--" >> "$here/args.txt"
+[ -n "$delay" ] && sleep "$delay"
+[ -z "$forced" ] && echo "Impulse center found at sample 4096."
+printf '\000\000\000\077%.0s' $(seq 1 256) > "$out"
+)";
+
+} // namespace
+
+void chooseRate(QWidget& tab, const QString& rate) {
+    QComboBox* box = rates(tab);
+    const int index = box->findText(rate);
+    ASSERT_GE(index, 0) << rate.toStdString();
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const QRect entry = list->visualRect(box->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void tickOnly(QWidget& tab, const QStringList& boxes) {
+    for (const char* name : {"chkERB", "chkMinimal", "chkSoft", "chkNormal", "chkStrong"}) {
+        QCheckBox* box = control<QCheckBox>(tab, name);
+        if (box->isChecked() != boxes.contains(QLatin1String(name))) {
+            click(box);
+        }
+    }
+}
+
+void waitForRuns(QWidget& tab, int timeoutMs) {
+    // A worker belongs to its tab until it has ended and been deleted.
+    const bool ended =
+        QTest::qWaitFor([&] { return tab.findChildren<QThread*>().isEmpty(); }, timeoutMs);
+    ASSERT_TRUE(ended) << "the run did not end; status " << status(tab)->text().toStdString();
+}
+
+StatusWatcher::StatusWatcher(QWidget& tab) : label(status(tab)) {
+    tab.installEventFilter(this);
+    look();
+}
+
+QStringList StatusWatcher::seen() {
+    look();
+    return texts;
+}
+
+bool StatusWatcher::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MetaCall) {
+        look();
+    }
+    return false;
+}
+
+void StatusWatcher::look() {
+    if (texts.isEmpty() || texts.last() != label->text()) {
+        texts.append(label->text());
+    }
+}
+
+void installFakeDrc(const QString& root) {
+    const QString drc = root + "/drc-3.2.3/sample/drc.exe";
+    QFile::remove(drc);
+    writeAll(drc, fakeDrc);
+    QFile::setPermissions(drc, QFile::permissions(drc) | QFileDevice::ExeOwner);
+}
+
+} // namespace standardtab

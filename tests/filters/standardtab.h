@@ -1,0 +1,74 @@
+#pragma once
+
+// What the tests of the "Generate Standard Filters" tab share: its controls by name, a
+// user's choice of a rate, the status lines a run shows, and a stand-in for DRC.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace standardtab {
+
+/// The tab's control of that name; fails the test when there is none.
+template <typename Control> Control* control(QWidget& tab, const char* name) {
+    auto* found = tab.findChild<Control*>(QLatin1String(name));
+    if (found == nullptr) {
+        ADD_FAILURE() << "no control " << name;
+    }
+    return found;
+}
+
+inline QPushButton* button(QWidget& tab) {
+    return control<QPushButton>(tab, "btnGenerateFilters");
+}
+inline QLabel* status(QWidget& tab) {
+    return control<QLabel>(tab, "lblStatus");
+}
+inline QComboBox* rates(QWidget& tab) {
+    return control<QComboBox>(tab, "cboSamplingRate");
+}
+
+/// Opens the rate list and clicks the rate, as a user does; the rate already chosen
+/// may be clicked too.
+void chooseRate(QWidget& tab, const QString& rate);
+
+/// Clicks a control with the left mouse button in its middle.
+void click(QWidget* widget);
+
+/// Ticks only these filter-type boxes ("chkSoft", ...) by clicking the others off.
+void tickOnly(QWidget& tab, const QStringList& boxes);
+
+/// Waits until every run the tab started has ended and its worker is gone. Fails the test
+/// when that takes longer than the timeout.
+void waitForRuns(QWidget& tab, int timeoutMs);
+
+/// Every text the status line showed, in order: it is read each time the GUI thread
+/// carries out a call of a worker, which shows the text that the call before it left.
+class StatusWatcher : public QObject {
+public:
+    explicit StatusWatcher(QWidget& tab);
+    QStringList seen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void look();
+
+    QLabel* label;
+    QStringList texts;
+};
+
+/// Replaces DRC in an assembled DRC application directory by a small script: it notes its
+/// arguments in "args.txt" beside it (one to a line, "--" after each run), writes its output
+/// file and, for the left channel, the centre line. "fake-drc-delay" beside it may hold the
+/// seconds each run takes.
+void installFakeDrc(const QString& root);
+
+} // namespace standardtab
