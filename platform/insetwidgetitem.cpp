@@ -47,12 +47,13 @@ int InsetWidgetItem::heightForWidth(int width) const {
 
 void InsetWidgetItem::setGeometry(const QRect& rect) {
     // The layout gives the alignment to this item; the widget's item applies it.
+    cell = rect;
     inner.setAlignment(alignment());
     inner.setGeometry(rect.marginsRemoved(insets));
 }
 
 QRect InsetWidgetItem::geometry() const {
-    return inner.geometry().marginsAdded(insets);
+    return cell;
 }
 
 QWidget* InsetWidgetItem::widget() const {

@@ -21,6 +21,7 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
+    /// The whole cell, insets included, as last given to setGeometry.
     QRect geometry() const override;
     QWidget* widget() const override;
     void invalidate() override;
@@ -29,6 +30,7 @@ private:
     // The widget's own item sizes and places it; this one only adds the insets around it.
     QWidgetItem inner;
     QMargins insets;
+    QRect cell;
 };
 
 } // namespace platform
