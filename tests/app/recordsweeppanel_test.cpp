@@ -404,6 +404,15 @@ TEST_F(RecordSweepTab, EachRecordingShowsItsOwnReport) {
          "", "", 2},
         {"a report without results: texts reset, colours kept", [this] { setReports("", ""); },
          keptLeft, keptRight, "", "", 2},
+        {"a report in another encoding",
+         [this] {
+             const QString line = peakLine("-5.0");
+             writeAll(measurement("LeftSpeakerImpulseResponse44100.pcm.report"),
+                      QByteArray("\xff\xfe") +
+                          QByteArray(reinterpret_cast<const char*>(line.utf16()), line.size() * 2));
+         },
+         // The left sweep's level cannot be read, so the right sweep's is the first one.
+         "Left channel peak: -14.0 db|0,124,0", keptRight, "", "", 2},
         {"a malformed peak line ends the reading",
          [this] { setReports(peakLine("-5.0"), "Peak Mic level (oops)\nlast line\n"); },
          "Left channel peak: -5.0 db|0,124,0", keptRight, "",

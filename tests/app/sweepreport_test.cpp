@@ -95,6 +95,18 @@ TEST(SweepReport, GivesTheFirstResultToTheLeftLabelAndTheLastLaterOneToTheRight)
     }
 }
 
+TEST(SweepReport, ReadsALongReportToItsEnd) {
+    QStringList lines;
+    for (int i = 0; i < 100000; ++i) {
+        lines.append(QString("progress %1").arg(i));
+    }
+    lines.append(peakLine("-12.5"));
+    lines.append(peakLine("-14.0"));
+    const SweepReport report = SweepReport::read(lines);
+    EXPECT_EQ(shown(report.right), "Right channel peak: -14.0 db|0,124,0");
+    EXPECT_EQ(report.linesRead, 100002);
+}
+
 TEST(SweepReport, StopsAtAMalformedPeakLineKeepingWhatEarlierLinesGave) {
     const char* malformed[] = {
         "Peak Mic level -12.0dB",         // no brackets
