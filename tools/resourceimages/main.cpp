@@ -106,10 +106,8 @@ int main(int argc, char* argv[]) {
     window.show();
     auto* tabs = window.findChild<QTabWidget*>();
     const Screenshot screenshots[] = {
-        {"RecordSweep1.jpg", 0, listDevices},
-        {"TargetDesigner.jpg", 1, nullptr},
-        {"GenerateStandardFilters.jpg", 2, nullptr},
-        {"GenerateCustomFilters1.jpg", 3, nullptr},
+        {"RecordSweep1.jpg", 0, listDevices},        {"TargetDesigner.jpg", 1, nullptr},
+        {"GenerateStandardFilters.jpg", 2, nullptr}, {"GenerateCustomFilters1.jpg", 3, nullptr},
         {"RecordSweep2.jpg", 0, recordSweep},
     };
     for (const Screenshot& shot : screenshots) {
