@@ -1,6 +1,7 @@
 // Draws the program's packaged pictures: the window icon, the help's screenshots of the
-// running program (one per tab, and the "Record Sweep" tab a second time after listing the
-// devices) and the drawings of the media players' dialogs.
+// running program (one per tab; the "Record Sweep" tab once with the devices listed and
+// chosen, and once more after recording both loudspeakers) and the drawings of the media
+// players' dialogs.
 //
 // usage: make-resource-images RESOURCE_FOLDER
 // Run it on the offscreen platform with a DRC application directory as the working
@@ -10,10 +11,10 @@
 #include "standardfilterspanel.h"
 #include "velmora.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -48,16 +49,24 @@ QImage drawNoteIcon() {
     return icon;
 }
 
-// Lists the sound devices and selects the first of each list, where the tab offers that.
-void listDevices(QWidget* page) {
-    for (auto* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == QLatin1String("Get Sound Interfaces")) {
-            button->click();
-        }
+void click(QWidget* page, const char* buttonName) {
+    if (auto* button = page->findChild<QPushButton*>(QString::fromLatin1(buttonName))) {
+        button->click();
     }
-    for (auto* list : page->findChildren<QAbstractItemView*>()) {
-        if (list->model() != nullptr && list->model()->rowCount() > 0) {
-            list->setCurrentIndex(list->model()->index(0, 0));
+}
+
+// Lists the sound devices and chooses the measurement tool's simulated room in both lists,
+// so that the channel and rate choices show.
+void listDevices(QWidget* page) {
+    click(page, "btnInterfaces");
+    for (const char* name : {"lstInterfaces", "lstRecordingInterfaces"}) {
+        auto* list = page->findChild<QListWidget*>(QString::fromLatin1(name));
+        if (list == nullptr) {
+            continue;
+        }
+        const auto found = list->findItems(QStringLiteral("Simulated room"), Qt::MatchStartsWith);
+        if (!found.isEmpty()) {
+            list->setCurrentItem(found.first());
         }
     }
 }
@@ -68,6 +77,11 @@ void showFinishedRun(QWidget* page) {
         tab->setStatus(QStringLiteral("Finished generating filters"));
         tab->enableDisableGenerateFiltersButton(true);
     }
+}
+
+// Records both loudspeakers with the choices made, so that both peak labels show a level.
+void recordSweep(QWidget* page) {
+    click(page, "btnRecord");
 }
 
 struct Screenshot {
@@ -101,11 +115,11 @@ int main(int argc, char* argv[]) {
     window.show();
     auto* tabs = window.findChild<QTabWidget*>();
     const Screenshot screenshots[] = {
-        {"RecordSweep1.jpg", 0, nullptr},
+        {"RecordSweep1.jpg", 0, listDevices},
         {"TargetDesigner.jpg", 1, nullptr},
         {"GenerateStandardFilters.jpg", 2, showFinishedRun},
         {"GenerateCustomFilters1.jpg", 3, nullptr},
-        {"RecordSweep2.jpg", 0, listDevices},
+        {"RecordSweep2.jpg", 0, recordSweep},
     };
     for (const Screenshot& shot : screenshots) {
         tabs->setCurrentIndex(shot.tab);

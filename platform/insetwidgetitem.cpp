@@ -1,0 +1,67 @@
+#include "insetwidgetitem.h"
+
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+QSize grown(QSize size, const QMargins& insets) {
+    const QSize limit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return size.isValid() ? size.grownBy(insets).boundedTo(limit) : size;
+}
+
+} // namespace
+
+InsetWidgetItem::InsetWidgetItem(QWidget* widget, const QMargins& insets)
+    : inner(widget), insets(insets) {}
+
+QSize InsetWidgetItem::sizeHint() const {
+    return grown(inner.sizeHint(), insets);
+}
+
+QSize InsetWidgetItem::minimumSize() const {
+    return grown(inner.minimumSize(), insets);
+}
+
+QSize InsetWidgetItem::maximumSize() const {
+    return grown(inner.maximumSize(), insets);
+}
+
+Qt::Orientations InsetWidgetItem::expandingDirections() const {
+    return inner.expandingDirections();
+}
+
+bool InsetWidgetItem::isEmpty() const {
+    return inner.isEmpty();
+}
+
+bool InsetWidgetItem::hasHeightForWidth() const {
+    return inner.hasHeightForWidth();
+}
+
+int InsetWidgetItem::heightForWidth(int width) const {
+    const int height = inner.heightForWidth(width - insets.left() - insets.right());
+    return height < 0 ? height : height + insets.top() + insets.bottom();
+}
+
+void InsetWidgetItem::setGeometry(const QRect& rect) {
+    // The layout gives the alignment to this item; the widget's item applies it.
+    cell = rect;
+    inner.setAlignment(alignment());
+    inner.setGeometry(rect.marginsRemoved(insets));
+}
+
+QRect InsetWidgetItem::geometry() const {
+    return cell;
+}
+
+QWidget* InsetWidgetItem::widget() const {
+    return inner.widget();
+}
+
+void InsetWidgetItem::invalidate() {
+    inner.invalidate();
+}
+
+} // namespace platform

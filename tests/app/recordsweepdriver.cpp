@@ -1,0 +1,118 @@
+#include "recordsweepdriver.h"
+
+#include "itemeventcombobox.h"
+#include "selectionlist.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T> T* named(QWidget* page, const char* name) {
+    T* found = page->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << "no control " << name;
+    return found;
+}
+
+QPoint entryCentre(platform::SelectionList* list, int row) {
+    return list->visualItemRect(list->item(row)).center();
+}
+
+} // namespace
+
+QPushButton* RecordSweepDriver::button(const char* name) const {
+    return named<QPushButton>(page, name);
+}
+
+QLabel* RecordSweepDriver::label(const char* name) const {
+    return named<QLabel>(page, name);
+}
+
+platform::SelectionList* RecordSweepDriver::list(const char* name) const {
+    return named<platform::SelectionList>(page, name);
+}
+
+platform::ItemEventComboBox* RecordSweepDriver::comboBox(const char* name) const {
+    return named<platform::ItemEventComboBox>(page, name);
+}
+
+void RecordSweepDriver::press(const char* name) const {
+    QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+void RecordSweepDriver::click(const char* listName, int row, Qt::KeyboardModifiers keys) const {
+    platform::SelectionList* target = list(listName);
+    ASSERT_LT(row, target->count()) << listName;
+    QTest::mouseClick(target->viewport(), Qt::LeftButton, keys, entryCentre(target, row));
+}
+
+void RecordSweepDriver::drag(const char* listName, int from, int to) const {
+    platform::SelectionList* target = list(listName);
+    QTest::mousePress(target->viewport(), Qt::LeftButton, {}, entryCentre(target, from));
+    for (int row = from; row != to;) {
+        row += to > from ? 1 : -1;
+        QTest::mouseMove(target->viewport(), entryCentre(target, row));
+    }
+    QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, entryCentre(target, to));
+}
+
+void RecordSweepDriver::choose(const char* comboName, int position) const {
+    platform::ItemEventComboBox* box = comboBox(comboName);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // The open list ignores a release this soon after opening, as the release of the click
+    // that opened it; a person's next click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect entry = view->visualRect(view->model()->index(position, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      entry.intersected(view->viewport()->rect()).center());
+    EXPECT_FALSE(view->window()->isVisible());
+}
+
+void RecordSweepDriver::key(const char* comboName, Qt::Key key) const {
+    QTest::keyClick(comboBox(comboName), key);
+}
+
+QStringList RecordSweepDriver::entries(const char* listName) const {
+    QStringList texts;
+    platform::SelectionList* target = list(listName);
+    for (int row = 0; row < target->count(); ++row) {
+        texts.append(target->item(row)->text());
+    }
+    return texts;
+}
+
+std::string RecordSweepDriver::choices() const {
+    const auto describe = [this](const char* letter, const char* name) {
+        platform::ItemEventComboBox* box = comboBox(name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) {
+            items.append(box->itemText(i));
+        }
+        return QString("%1[%2]=%3")
+            .arg(letter, items.join(' '), box->currentIndex() < 0 ? "-" : box->currentText());
+    };
+    return QStringList({describe("L", "cboLeftOutputChannel"),
+                        describe("R", "cboRightOutputChannel"), describe("I", "cboInputChannel"),
+                        describe("S", "cboSamplingRate"),
+                        button("btnRecord")->isEnabled() ? "on" : "off"})
+        .join(' ')
+        .toStdString();
+}
+
+std::string RecordSweepDriver::shown(const char* labelName) const {
+    QLabel* target = label(labelName);
+    const QColor colour = target->palette().color(QPalette::WindowText);
+    return QString("%1|%2,%3,%4")
+        .arg(target->text())
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .toStdString();
+}
