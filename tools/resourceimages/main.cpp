@@ -11,7 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,6 +63,20 @@ void listDevices(QWidget* page) {
     }
 }
 
+// The custom tab as after a recording at 44100: both impulse responses in the sample folder
+// (the tab only tests that they exist), and the rate chosen again so that the tab tests anew.
+void recordedAt44100(QWidget* page) {
+    for (const char* speaker : {"Left", "Right"}) {
+        QFile file(QStringLiteral("drc-3.2.3/sample/%1SpeakerImpulseResponse44100.pcm")
+                       .arg(QLatin1String(speaker)));
+        file.open(QIODevice::WriteOnly);
+    }
+    if (auto* rates = page->findChild<QComboBox*>(QStringLiteral("cboSamplingRate"))) {
+        rates->setCurrentIndex(1);
+        rates->setCurrentIndex(0);
+    }
+}
+
 struct Screenshot {
     const char* fileName;
     int tab;
@@ -95,7 +111,7 @@ int main(int argc, char* argv[]) {
         {"RecordSweep1.jpg", 0, nullptr},
         {"TargetDesigner.jpg", 1, nullptr},
         {"GenerateStandardFilters.jpg", 2, nullptr},
-        {"GenerateCustomFilters1.jpg", 3, nullptr},
+        {"GenerateCustomFilters1.jpg", 3, recordedAt44100},
         {"RecordSweep2.jpg", 0, listDevices},
     };
     for (const Screenshot& shot : screenshots) {
