@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 int main(int argc, char* argv[]) {
     // Velmora takes no arguments; Qt reads its own platform options, if any.
     QApplication application(argc, argv);
@@ -29,5 +33,12 @@ int main(int argc, char* argv[]) {
                              window->close();
                          }
                      });
-    return application.exec();
+    const int status = application.exec();
+    // A filter run may still be going on its own thread, waiting for DRC or blocked in a call
+    // to the event loop that has just ended. The options are saved by now, so the process ends
+    // here, without destroying the application and the program's static objects under it.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::quick_exit(status);
 }

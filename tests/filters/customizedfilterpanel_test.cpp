@@ -1,6 +1,7 @@
 // The "Generate Custom Filters" tab driven as a user drives it: keys on the sliders and the
 // rate list, mouse clicks on the template row, a drag of a slider.
 #include "customtab.h"
+#include "guitest.h"
 #include "itemeventcombobox.h"
 #include "options.h"
 #include "templateloader.h"
@@ -55,8 +56,7 @@ const QStringList enabledWithTheTab{
 };
 // What stays usable whatever the impulse responses: the rate list, its title, the status.
 const QStringList alwaysEnabled{"cboSamplingRate", "lblSamplingRate", "lblStatus"};
-const QStringList templateRow{"lblLoadTemplate", "rdoMinimal", "rdoSoft", "rdoNormal",
-                              "rdoStrong"};
+const QStringList templateRow{"lblLoadTemplate", "rdoMinimal", "rdoSoft", "rdoNormal", "rdoStrong"};
 
 const std::vector<int> soft44100Positions{19, 33, 10, 50, 67, 27};
 
@@ -88,8 +88,7 @@ protected:
         QStringList states;
         for (const QString& name : names) {
             QWidget* control = child<QWidget>(panel, name);
-            states.append(control != nullptr && control->isEnabled() ? name
-                                                                     : name + " (disabled)");
+            states.append(control != nullptr && control->isEnabled() ? name : name + " (disabled)");
         }
         return states;
     }
@@ -136,9 +135,9 @@ protected:
 TEST_F(CustomTab, StartsFromTheSoftPresetOf44100AsTheImpulseResponsesAllow) {
     using Values = QMap<QString, QString>;
     const Values lowGroupOfTheSliders{
-        {"MPLowerWindow", "33116"},  {"MPPFFinalWindow", "33116"}, {"RTOutWindow", "33116"},
-        {"EPLowerWindow", "1379"},   {"EPPFFinalWindow", "1379"},  {"ISPELowerWindow", "689"},
-        {"MSFilterDelay", "689"},    {"ISPEUpperWindow", "516"},
+        {"MPLowerWindow", "33116"}, {"MPPFFinalWindow", "33116"}, {"RTOutWindow", "33116"},
+        {"EPLowerWindow", "1379"},  {"EPPFFinalWindow", "1379"},  {"ISPELowerWindow", "689"},
+        {"MSFilterDelay", "689"},   {"ISPEUpperWindow", "516"},
     };
     const Values slidersAtZero{
         {"MPLowerWindow", "16384"},  {"MPPFFinalWindow", "16384"}, {"RTOutWindow", "16384"},
@@ -158,7 +157,11 @@ TEST_F(CustomTab, StartsFromTheSoftPresetOf44100AsTheImpulseResponsesAllow) {
         {"44100 and 48000 recorded", {"44100", "48000"}, true, true, soft44100Positions, {}},
         {"only 44100 recorded", {"44100"}, true, true, soft44100Positions, lowGroupOfTheSliders},
         {"nothing recorded", {}, true, false, {0, 0, 0, 0, 67, 27}, slidersAtZero},
-        {"no DRC application directory", {"44100"}, false, false, {0, 0, 0, 0, 67, 27},
+        {"no DRC application directory",
+         {"44100"},
+         false,
+         false,
+         {0, 0, 0, 0, 67, 27},
          slidersAtZero},
     };
     for (const auto& c : cases) {
@@ -477,8 +480,7 @@ TEST_F(CustomTab, EachSliderWritesItsOwnEntriesAndLabels) {
           {"RTWindowGap", "33"}}},
         {"sldMaxCorrectionBoost",
          {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Right,
-          Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-          Qt::Key_Right},
+          Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
          {{"lblMaxCorrectionBoostValue", "9.25 dB"},
           {"lblPeakLimitingMaxGain", "Peak limiting max gain: 2.9"}},
          {{"PLMaxGain", "2.9"}}},
@@ -493,14 +495,14 @@ TEST_F(CustomTab, EachSliderWritesItsOwnEntriesAndLabels) {
         }
         // Every entry the slider does not write keeps the value the start left there.
         Values expected = presetWith(FilterType::soft, SamplingRate::_44100,
-                              {{"MPLowerWindow", "33116"},
-                               {"MPPFFinalWindow", "33116"},
-                               {"RTOutWindow", "33116"},
-                               {"EPLowerWindow", "1379"},
-                               {"EPPFFinalWindow", "1379"},
-                               {"ISPELowerWindow", "689"},
-                               {"MSFilterDelay", "689"},
-                               {"ISPEUpperWindow", "516"}});
+                                     {{"MPLowerWindow", "33116"},
+                                      {"MPPFFinalWindow", "33116"},
+                                      {"RTOutWindow", "33116"},
+                                      {"EPLowerWindow", "1379"},
+                                      {"EPPFFinalWindow", "1379"},
+                                      {"ISPELowerWindow", "689"},
+                                      {"MSFilterDelay", "689"},
+                                      {"ISPEUpperWindow", "516"}});
         for (auto it = c.entries.begin(); it != c.entries.end(); ++it) {
             expected[it.key()] = it.value();
         }
@@ -587,7 +589,9 @@ TEST_F(CustomTab, LoadingASetMovesOnlyTheSlidersWhoseValuesAreNumbers) {
         {"gain blank", EntryNames::PLMaxGain, "", {36, 33, 26, 47, 67, 27}},
         {"low window below the range", EntryNames::MPLowerWindow, "8192", {0, 33, 26, 0, 67, 33}},
         {"gain above the range", EntryNames::PLMaxGain, "5.0", {36, 33, 26, 47, 67, 100}},
-        {"excess exponent at the top", EntryNames::EPWindowExponent, "2.0",
+        {"excess exponent at the top",
+         EntryNames::EPWindowExponent,
+         "2.0",
          {36, 33, 26, 47, 0, 33}},
         {"excess window zero", EntryNames::EPLowerWindow, "0", {36, 33, 26, 50, 67, 33}},
     };
