@@ -34,29 +34,11 @@ private:
     QSize hint;
 };
 
-// One child's constraints in the grid: cells, anchor or fill, insets on all four sides.
-struct Cell {
-    int column;
-    int row;
-    int columns = 1;
-    int rows = 1;
-    Qt::Alignment anchor = Qt::AlignCenter;
-    bool fillBoth = false;
-    int insets = 0;
-};
-
 constexpr Qt::Alignment northWest = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment southWest = Qt::AlignLeft | Qt::AlignBottom;
 constexpr Qt::Alignment west = Qt::AlignLeft | Qt::AlignVCenter;
 
-void place(QGridLayout* layout, QWidget* child, const Cell& cell) {
-    auto* item = new platform::InsetWidgetItem(
-        child, QMargins(cell.insets, cell.insets, cell.insets, cell.insets));
-    // A child that fills its cell takes all of it; any other keeps its preferred size and
-    // sits at its anchor.
-    layout->addItem(item, cell.row, cell.column, cell.rows, cell.columns,
-                    cell.fillBoth ? Qt::Alignment() : cell.anchor);
-}
+constexpr QMargins five = platform::insets(5, 5, 5, 5);
 
 void showPeak(QLabel* label, const SweepReport::PeakLabel& peak) {
     QPalette palette = label->palette();
@@ -170,30 +152,38 @@ void RecordSweepPanel::initialize() {
     lblRecordingInterfaces = new QLabel(QStringLiteral("Recording Interfaces"), this);
     lblRecordingInterfaces->setObjectName(QStringLiteral("lblRecordingInterfaces"));
 
-    place(layout, getPnlTopSpace(), {.column = 0, .row = 0, .columns = 3, .fillBoth = true});
-    place(layout, getBtnInterfaces(), {.column = 0, .row = 1, .anchor = northWest, .insets = 5});
-    place(layout, getLblPlaybackInterfaces(),
-          {.column = 0, .row = 2, .anchor = southWest, .insets = 5});
-    place(layout, getLstInterfaces(), {.column = 0, .row = 3, .rows = 3, .fillBoth = true});
-    place(layout, getLblLeftOutputChannel(),
-          {.column = 1, .row = 2, .anchor = southWest, .insets = 5});
-    place(layout, getCboLeftOutputChannel(),
-          {.column = 1, .row = 3, .anchor = northWest, .insets = 5});
-    place(layout, getLblRightOutputChannel(),
-          {.column = 1, .row = 4, .anchor = southWest, .insets = 5});
-    place(layout, getCboRightOutputChannel(),
-          {.column = 1, .row = 5, .anchor = northWest, .insets = 5});
-    place(layout, getLblInputChannel(), {.column = 1, .row = 6, .anchor = southWest, .insets = 5});
-    place(layout, getCboInputChannel(), {.column = 1, .row = 7, .anchor = northWest, .insets = 5});
-    place(layout, getLblSamplingRate(), {.column = 2, .row = 2, .anchor = southWest, .insets = 5});
-    place(layout, getCboSamplingRate(), {.column = 2, .row = 3, .anchor = northWest, .insets = 5});
-    place(layout, getBtnRecord(), {.column = 2, .row = 4, .anchor = northWest, .insets = 5});
-    place(layout, getPnlBottomSpace(), {.column = 0, .row = 11, .columns = 3, .fillBoth = true});
-    place(layout, getLstRecordingInterfaces(),
-          {.column = 0, .row = 7, .rows = 3, .fillBoth = true});
-    place(layout, lblRecordingInterfaces, {.column = 0, .row = 6, .anchor = west});
-    place(layout, lblLeftChannelPeak, {.column = 2, .row = 6, .anchor = west});
-    place(layout, lblRightChannelPeak, {.column = 2, .row = 7, .anchor = west});
+    // A child without an anchor fills its cell; any other keeps its preferred size and sits at
+    // its anchor.
+
+    platform::addToGrid(*layout, getPnlTopSpace(), {.column = 0, .row = 0, .columns = 3});
+    platform::addToGrid(*layout, getBtnInterfaces(),
+                        {.column = 0, .row = 1, .anchor = northWest, .insets = five});
+    platform::addToGrid(*layout, getLblPlaybackInterfaces(),
+                        {.column = 0, .row = 2, .anchor = southWest, .insets = five});
+    platform::addToGrid(*layout, getLstInterfaces(), {.column = 0, .row = 3, .rows = 3});
+    platform::addToGrid(*layout, getLblLeftOutputChannel(),
+                        {.column = 1, .row = 2, .anchor = southWest, .insets = five});
+    platform::addToGrid(*layout, getCboLeftOutputChannel(),
+                        {.column = 1, .row = 3, .anchor = northWest, .insets = five});
+    platform::addToGrid(*layout, getLblRightOutputChannel(),
+                        {.column = 1, .row = 4, .anchor = southWest, .insets = five});
+    platform::addToGrid(*layout, getCboRightOutputChannel(),
+                        {.column = 1, .row = 5, .anchor = northWest, .insets = five});
+    platform::addToGrid(*layout, getLblInputChannel(),
+                        {.column = 1, .row = 6, .anchor = southWest, .insets = five});
+    platform::addToGrid(*layout, getCboInputChannel(),
+                        {.column = 1, .row = 7, .anchor = northWest, .insets = five});
+    platform::addToGrid(*layout, getLblSamplingRate(),
+                        {.column = 2, .row = 2, .anchor = southWest, .insets = five});
+    platform::addToGrid(*layout, getCboSamplingRate(),
+                        {.column = 2, .row = 3, .anchor = northWest, .insets = five});
+    platform::addToGrid(*layout, getBtnRecord(),
+                        {.column = 2, .row = 4, .anchor = northWest, .insets = five});
+    platform::addToGrid(*layout, getPnlBottomSpace(), {.column = 0, .row = 11, .columns = 3});
+    platform::addToGrid(*layout, getLstRecordingInterfaces(), {.column = 0, .row = 7, .rows = 3});
+    platform::addToGrid(*layout, lblRecordingInterfaces, {.column = 0, .row = 6, .anchor = west});
+    platform::addToGrid(*layout, lblLeftChannelPeak, {.column = 2, .row = 6, .anchor = west});
+    platform::addToGrid(*layout, lblRightChannelPeak, {.column = 2, .row = 7, .anchor = west});
 
     // The weights: each column 1.0 (the playback list's 0.5 gives way to the recording
     // list's 1.0 in column 0); a list spanning three rows hands its weight to its last row.

@@ -120,25 +120,27 @@ void StandardFiltersPanel::initialize() {
     layout->setColumnStretch(0, 1);
 
     const Qt::Alignment west = Qt::AlignLeft | Qt::AlignVCenter;
-    const Insets around{5, 5, 5, 5};
+    const QMargins around = platform::insets(5, 5, 5, 5);
+    using platform::addToGrid;
     addToGrid(*layout, lblSamplingRate, {0, 0, west, around});
     // Without a vertical alignment the rate list fills its cell's height.
-    addToGrid(*layout, getCboSamplingRate(), {1, 0, Qt::AlignLeft, around});
-    addToGrid(*layout, lblSpace0, {2, 0, west, {}});
-    addToGrid(*layout, lblFilterTypes, {3, 0, west, around});
-    addToGrid(*layout, getChkERB(), {4, 0, west, around});
-    addToGrid(*layout, getChkMinimal(), {5, 0, west, around});
-    addToGrid(*layout, getChkSoft(), {6, 0, west, around});
-    addToGrid(*layout, getChkNormal(), {7, 0, west, around});
-    addToGrid(*layout, getChkStrong(), {8, 0, west, around});
-    addToGrid(*layout, lblSpace1, {9, 0, west, {}});
+    addToGrid(*layout, getCboSamplingRate(), {0, 1, Qt::AlignLeft, around});
+    addToGrid(*layout, lblSpace0, {0, 2, west, {}});
+    addToGrid(*layout, lblFilterTypes, {0, 3, west, around});
+    addToGrid(*layout, getChkERB(), {0, 4, west, around});
+    addToGrid(*layout, getChkMinimal(), {0, 5, west, around});
+    addToGrid(*layout, getChkSoft(), {0, 6, west, around});
+    addToGrid(*layout, getChkNormal(), {0, 7, west, around});
+    addToGrid(*layout, getChkStrong(), {0, 8, west, around});
+    addToGrid(*layout, lblSpace1, {0, 9, west, {}});
     // The box at the bottom of its cell and its label at the top of the next, with no
     // space between them: they read as one.
     addToGrid(*layout, getChkMicCompensation(),
-              {10, 0, Qt::AlignLeft | Qt::AlignBottom, {5, 5, 0, 5}});
-    addToGrid(*layout, lblMicCompensation, {11, 0, Qt::AlignLeft | Qt::AlignTop, {0, 5, 5, 5}});
-    addToGrid(*layout, getBtnGenerateFilters(), {12, 0, west, around});
-    addToGrid(*layout, lblStatus, {13, 0, west, around, 2});
+              {0, 10, Qt::AlignLeft | Qt::AlignBottom, platform::insets(5, 5, 0, 5)});
+    addToGrid(*layout, lblMicCompensation,
+              {0, 11, Qt::AlignLeft | Qt::AlignTop, platform::insets(0, 5, 5, 5)});
+    addToGrid(*layout, getBtnGenerateFilters(), {0, 12, west, around});
+    addToGrid(*layout, lblStatus, {0, 13, west, around, 2});
 
     runtimeInstance = this;
 }

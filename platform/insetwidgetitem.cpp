@@ -1,5 +1,6 @@
 #include "insetwidgetitem.h"
 
+#include <QGridLayout>
 #include <QWidget>
 
 namespace platform {
@@ -62,6 +63,14 @@ QWidget* InsetWidgetItem::widget() const {
 
 void InsetWidgetItem::invalidate() {
     inner.invalidate();
+}
+
+void addToGrid(QGridLayout& layout, QWidget* child, const GridCell& cell) {
+    if (QWidget* parent = layout.parentWidget(); parent != nullptr && child->parent() != parent) {
+        child->setParent(parent);
+    }
+    layout.addItem(new InsetWidgetItem(child, cell.insets), cell.row, cell.column, cell.rows,
+                   cell.columns, cell.anchor);
 }
 
 } // namespace platform

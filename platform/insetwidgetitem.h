@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QWidgetItem>
 
+class QGridLayout;
+
 namespace platform {
 
 /// A widget's place in a layout cell with empty space around it, as a grid-bag layout's
@@ -32,5 +34,24 @@ private:
     QMargins insets;
     QRect cell;
 };
+
+/// A child's place in a grid as a grid-bag constraint gives it: its cell, its anchor there
+/// (no anchor: it fills the cell), its insets, and the columns and rows it spans.
+struct GridCell {
+    int column = 0;
+    int row = 0;
+    Qt::Alignment anchor;
+    QMargins insets;
+    int columns = 1;
+    int rows = 1;
+};
+
+/// Insets in the order a grid-bag constraint gives them: top, left, bottom, right.
+constexpr QMargins insets(int top, int left, int bottom, int right) {
+    return {left, top, right, bottom};
+}
+
+/// Adds the child to the grid in its cell; the grid's widget becomes its parent.
+void addToGrid(QGridLayout& layout, QWidget* child, const GridCell& cell);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "recordsweepdriver.h"
 
+#include "guitest.h"
+
 #include "itemeventcombobox.h"
 #include "selectionlist.h"
 
@@ -62,17 +64,7 @@ void RecordSweepDriver::drag(const char* listName, int from, int to) const {
 }
 
 void RecordSweepDriver::choose(const char* comboName, int position) const {
-    platform::ItemEventComboBox* box = comboBox(comboName);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView* view = box->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    // The open list ignores a release this soon after opening, as the release of the click
-    // that opened it; a person's next click comes later.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect entry = view->visualRect(view->model()->index(position, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      entry.intersected(view->viewport()->rect()).center());
-    EXPECT_FALSE(view->window()->isVisible());
+    chooseWithMouse(comboBox(comboName), position);
 }
 
 void RecordSweepDriver::key(const char* comboName, Qt::Key key) const {

@@ -1,5 +1,7 @@
 #include "standardtab.h"
 
+#include "guitest.h"
+
 #include "testfolder.h"
 
 #include <QAbstractItemView>
@@ -38,11 +40,7 @@ void chooseRate(QWidget& tab, const QString& rate) {
     QComboBox* box = rates(tab);
     const int index = box->findText(rate);
     ASSERT_GE(index, 0) << rate.toStdString();
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    const QRect entry = list->visualRect(box->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
-    QTRY_VERIFY(!list->isVisible());
+    chooseWithMouse(box, index);
 }
 
 void click(QWidget* widget) {

@@ -41,19 +41,7 @@ protected:
     }
 
     // Opens the box's list with the mouse and clicks the entry at that position in it.
-    void chooseWithMouse(int position) {
-        QTest::mouseClick(&box, Qt::LeftButton);
-        QAbstractItemView* list = box.view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-        // The open list ignores a release this soon after opening, as the release of the
-        // click that opened it; a person's next click comes later.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        // Offscreen, the entries may lie wider than the open list: click inside both.
-        const QRect entry = list->visualRect(list->model()->index(position, 0));
-        const QPoint point = entry.intersected(list->viewport()->rect()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
-        EXPECT_FALSE(list->window()->isVisible());
-    }
+    void chooseWithMouse(int position) { ::chooseWithMouse(&box, position); }
 
     ItemEventComboBox box;
     std::vector<std::string> events;

@@ -1,5 +1,8 @@
 #include "guitest.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTextBlock>
@@ -35,6 +38,20 @@ QString topBlockText(QTextBrowser* browser) {
     QCoreApplication::processEvents();
     browser->document()->size();
     return browser->cursorForPosition(QPoint(2, 2)).block().text();
+}
+
+void chooseWithMouse(QComboBox* box, int position) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // The open list ignores a release this soon after opening, as the release of the click
+    // that opened it; a person's next click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // Offscreen, the entries may lie wider than the open list: click inside both.
+    const QRect entry = view->visualRect(view->model()->index(position, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      entry.intersected(view->viewport()->rect()).center());
+    EXPECT_FALSE(view->window()->isVisible());
 }
 
 void PrintTo(const QString& text, std::ostream* stream) {

@@ -2,7 +2,12 @@
 
 #include <QString>
 
+class QComboBox;
 class QTextBrowser;
+
+/// Chooses an entry of a combo box as a user does: a click opens its list, a click on the
+/// entry chooses it. Fails the test when the list does not close.
+void chooseWithMouse(QComboBox* box, int position);
 
 /// Clicks the first link with exactly this href in the browser, as a user does: scrolls
 /// it into view, then presses and releases the left mouse button on it. Fails the test

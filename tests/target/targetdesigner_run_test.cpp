@@ -103,7 +103,9 @@ TEST(EditedTarget, IsSavedAtExitAndShownAtTheNextStart) {
             clickTheGraph(graph);
         } else {
             // The next start shows the stored curve as it is, with no target selected.
-            for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
+            auto* row = window.findChild<QWidget*>("targetLoader");
+            ASSERT_NE(row, nullptr);
+            for (QRadioButton* button : row->findChildren<QRadioButton*>()) {
                 EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
             }
         }

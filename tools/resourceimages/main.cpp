@@ -7,12 +7,16 @@
 // Run it on the offscreen platform with a DRC application directory as the working
 // directory; tools/make-resource-images.sh does all that.
 
+#include "drcappdir.h"
 #include "illustrations.h"
+#include "nativepath.h"
 #include "standardfilterspanel.h"
 #include "velmora.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -84,6 +88,20 @@ void recordSweep(QWidget* page) {
     click(page, "btnRecord");
 }
 
+// The custom tab as after a recording at 44100: both impulse responses in the sample folder
+// (the tab only tests that they exist), and the rate chosen again so that the tab tests anew.
+void recordedAt44100(QWidget* page) {
+    const DrcAppDir dir(QDir::currentPath());
+    for (const Speaker speaker : {Speaker::Left, Speaker::Right}) {
+        QFile file(platform::nativePath(dir.impulseResponseFile(speaker, QStringLiteral("44100"))));
+        file.open(QIODevice::WriteOnly);
+    }
+    if (auto* rates = page->findChild<QComboBox*>(QStringLiteral("cboSamplingRate"))) {
+        rates->setCurrentIndex(1);
+        rates->setCurrentIndex(0);
+    }
+}
+
 struct Screenshot {
     const char* fileName;
     int tab;
@@ -118,7 +136,7 @@ int main(int argc, char* argv[]) {
         {"RecordSweep1.jpg", 0, listDevices},
         {"TargetDesigner.jpg", 1, nullptr},
         {"GenerateStandardFilters.jpg", 2, showFinishedRun},
-        {"GenerateCustomFilters1.jpg", 3, nullptr},
+        {"GenerateCustomFilters1.jpg", 3, recordedAt44100},
         {"RecordSweep2.jpg", 0, recordSweep},
     };
     for (const Screenshot& shot : screenshots) {
