@@ -1,14 +1,19 @@
 // The program's main road on the whole main window: list the devices with the real
-// measurement tool, choose its simulated room in both lists, and record both loudspeakers.
+// measurement tool, choose its simulated room in both lists, record both loudspeakers, and
+// turn the recording into a stereo WAV filter with the real DRC and SoX.
 #include "capture.h"
 #include "guitest.h"
 #include "options.h"
 #include "recordsweepdriver.h"
 #include "recordsweeppanel.h"
+#include "standardfilterspanel.h"
+#include "standardtab.h"
 #include "testfolder.h"
 #include "velmora.h"
+#include "wavfile.h"
 
 #include <QFileInfo>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,7 +30,7 @@ int simulatedRoom(const QStringList& entries) {
     return -1;
 }
 
-TEST(RecordSweepRoad, RecordsBothLoudspeakersFromTheFirstClick) {
+TEST(RecordSweepRoad, FromTheFirstClickToAFilter) {
     WorkingFolder folder;
     // "&" and a blank in the directory, as a user's folder may have them.
     const QString root = folder.filePath("DRC & Co");
@@ -74,6 +79,29 @@ TEST(RecordSweepRoad, RecordsBothLoudspeakersFromTheFirstClick) {
         << report.toStdString();
     const std::string echoed = QString(report).replace("\r\n", "\n").toStdString();
     EXPECT_NE(console.out().find(echoed), std::string::npos) << console.out();
+
+    // The standard tab tested for the 44100 responses when it was built, before they were
+    // recorded: another rate and 44100 again make it test anew.
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    auto* standard = window.findChild<StandardFiltersPanel*>();
+    ASSERT_EQ(tabs->currentWidget(), standard);
+    ASSERT_FALSE(standardtab::button(*standard)->isEnabled());
+    standardtab::chooseRate(*standard, "48000");
+    standardtab::chooseRate(*standard, "44100");
+    ASSERT_TRUE(standardtab::button(*standard)->isEnabled());
+    standardtab::tickOnly(*standard, {"chkSoft"});
+    standardtab::click(standardtab::button(*standard));
+    standardtab::waitForRuns(*standard, 300000);
+    EXPECT_EQ(standardtab::status(*standard)->text(), "Status: Finished generating filters");
+
+    const std::optional<WavInfo> filter =
+        readWavInfo(root + "/ConvolverFilters/Stereo44100SOFT.wav");
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->channels, 2);
+    EXPECT_EQ(filter->bitsPerSample, 32);
+    EXPECT_EQ(filter->formatTag, 3);
+    EXPECT_GT(filter->peak, 0.0);
     window.close();
 }
 
