@@ -1,5 +1,7 @@
 #include "sweepreport.h"
 
+#include "numbertext.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
@@ -18,22 +20,9 @@ const QString clippingPrefix =
     QStringLiteral("Warning: Probable clipping occurred on microphone input");
 const QString peakPrefix = QStringLiteral("Peak Mic level");
 
-// Removes the characters with codes up to 32 at both ends.
-QString trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 32) {
-        ++start;
-    }
-    while (end > start && text.at(end - 1).unicode() <= 32) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 SweepReport::PeakLabel peakLabel(const QString& side, const QString& line) {
     const QString level = SweepReport::levelText(line);
-    const std::optional<double> value = SweepReport::decimalNumber(level);
+    const std::optional<double> value = numbertext::parseDouble(level);
     if (!value) {
         throw std::invalid_argument(
             QStringLiteral("Not a level: \"%1\" in \"%2\"").arg(level, line).toStdString());
@@ -95,32 +84,4 @@ QString SweepReport::levelText(const QString& line) {
             QStringLiteral("No level between brackets in \"%1\"").arg(line).toStdString());
     }
     return line.mid(open + 2, close - 2 - (open + 2)).left(5);
-}
-
-std::optional<double> SweepReport::decimalNumber(const QString& text) {
-    static const QRegularExpression grammar(QStringLiteral(
-        "^([+-]?)(?:(NaN)|(Infinity)|((?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE]([+-]?)[0-9]+)?))$"));
-    const QRegularExpressionMatch match = grammar.match(trimmed(text));
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    const bool negative = match.captured(1) == QLatin1String("-");
-    if (match.hasCaptured(2)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const double infinity = std::numeric_limits<double>::infinity();
-    if (match.hasCaptured(3)) {
-        return negative ? -infinity : infinity;
-    }
-    // from_chars reads the digits whatever the locale says of the decimal point.
-    const std::string digits = match.captured(4).toStdString();
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large for a double is infinite, too small is zero.
-        value = match.captured(5) == QLatin1String("-") ? 0.0 : infinity;
-    } else if (error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
 }

@@ -36,11 +36,6 @@ public:
     /// Throws std::invalid_argument when the brackets are missing or too close together.
     static QString levelText(const QString& line);
 
-    /// A decimal number as the level is written: an optional sign, then digits with an
-    /// optional fraction and exponent, or "NaN" or "Infinity"; characters with codes up to
-    /// 32 at both ends are ignored. Nothing when the text is not such a number.
-    static std::optional<double> decimalNumber(const QString& text);
-
     std::optional<PeakLabel> left;
     std::optional<PeakLabel> right;
     /// How many lines were read, from the first: all of them, or those before a malformed

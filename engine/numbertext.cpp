@@ -1,8 +1,13 @@
 #include "numbertext.h"
 
+#include "textfile.h"
+
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace numbertext {
 
@@ -37,7 +42,43 @@ long long saturated(double whole) {
     return static_cast<long long>(whole);
 }
 
+template <typename T> std::optional<T> parseDecimal(const QString& text) {
+    static const QRegularExpression grammar(QStringLiteral(
+        "^([+-]?)(?:(NaN)|(Infinity)|((?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE]([+-]?)[0-9]+)?))$"));
+    const QRegularExpressionMatch match = grammar.match(platform::trimmedText(text));
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const bool negative = match.captured(1) == QLatin1String("-");
+    if (match.hasCaptured(2)) {
+        return std::numeric_limits<T>::quiet_NaN();
+    }
+    const T infinity = std::numeric_limits<T>::infinity();
+    if (match.hasCaptured(3)) {
+        return negative ? -infinity : infinity;
+    }
+    // from_chars reads the digits whatever the locale says of the decimal point.
+    const std::string digits = match.captured(4).toStdString();
+    T value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for the type is infinite, too small is zero.
+        value = match.captured(5) == QLatin1String("-") ? T(0) : infinity;
+    } else if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
 } // namespace
+
+std::optional<double> parseDouble(const QString& text) {
+    return parseDecimal<double>(text);
+}
+
+std::optional<float> parseFloat(const QString& text) {
+    return parseDecimal<float>(text);
+}
 
 QString fromDouble(double value) {
     return shortestFixed(value);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// Numbers as this program writes them into files and command lines.
 namespace numbertext {
 
@@ -23,5 +25,14 @@ long long dropFraction(double value);
 /// Whether dropFraction gives the value's own whole part, not a range end: what a
 /// frequency must be to be written to the target points file.
 bool isConvertible(double value);
+
+/// A decimal number read as Java's parsers read one: characters with codes up to 32 at both
+/// ends ignored, then an optional sign and digits with an optional fraction and exponent,
+/// or "NaN" or "Infinity"; too large a magnitude gives an infinity, too small one 0.
+/// Absent for anything else (other spellings of infinity, hexadecimal, a decimal comma).
+std::optional<double> parseDouble(const QString& text);
+
+/// As parseDouble, rounded straight to single precision as Java's parseFloat rounds.
+std::optional<float> parseFloat(const QString& text);
 
 } // namespace numbertext

@@ -32,19 +32,6 @@ public:
                                  .toStdString()) {}
 };
 
-// Removes the characters with codes up to 32 at both ends.
-QString trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 32) {
-        ++start;
-    }
-    while (end > start && text.at(end - 1).unicode() <= 32) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 // The part after the first separator up to the next one or the end. A line without the
 // separator, or with nothing but separators after the first one, has no such part.
 std::optional<QString> fieldAfter(const QString& line, QChar separator) {
@@ -105,7 +92,7 @@ public:
         if (!v) {
             throw GrammarError(QStringLiteral("No value"), lineNumber(), line);
         }
-        return trimmed(*v);
+        return platform::trimmedText(*v);
     }
 
     int integerValue(const QString& line) const {
@@ -200,7 +187,7 @@ void SoundInterfaceParser::parseResultsFile(const QString& reportPathText) {
             const QString& line = report.take();
             if (line.startsWith(deviceLinePrefix)) {
                 allSoundcards.push_back(readDeviceBlock(report, line));
-            } else if (!trimmed(line).isEmpty()) {
+            } else if (!platform::trimmedText(line).isEmpty()) {
                 std::cout << line.toStdString() << std::endl;
             }
         }

@@ -121,14 +121,8 @@ std::optional<float> parseValue(const std::optional<QString>& text) {
     if (!text) {
         return std::nullopt;
     }
-    QByteArray digits = text->trimmed().toLatin1();
-    if (digits.startsWith('+')) {
-        digits.remove(0, 1);
-    }
-    float value = 0;
-    const char* end = digits.constData() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.constData(), end, value);
-    if (digits.isEmpty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+    const std::optional<float> value = numbertext::parseFloat(*text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

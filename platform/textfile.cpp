@@ -116,4 +116,16 @@ TextLines readTextLines(const QString& pathText, qint64 maxBytes) {
     return read;
 }
 
+QString trimmedText(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 32) {
+        ++start;
+    }
+    while (end > start && text.at(end - 1).unicode() <= 32) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
 } // namespace platform

@@ -42,6 +42,10 @@ struct TextLines {
 /// of any size. When the file is longer, only the lines that end within the limit count.
 TextLines readTextLines(const QString& pathText, qint64 maxBytes);
 
+/// The text without the characters with codes up to 32 (blanks and control characters) at
+/// either end, as lines of the outside programs' reports are trimmed.
+QString trimmedText(const QString& text);
+
 /// Splits text at CR LF, LF or CR as readTextLines does.
 QStringList splitLines(const QString& text);
 

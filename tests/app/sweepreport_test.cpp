@@ -129,27 +129,4 @@ TEST(SweepReport, StopsAtAMalformedPeakLineKeepingWhatEarlierLinesGave) {
     }
 }
 
-TEST(SweepReport, ReadsALevelAsADecimalNumber) {
-    const double nan = std::nan("");
-    const double inf = INFINITY;
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"-12.5", -12.5}, {"\t-3 ", -3.0}, {"+5", 5.0},  {"1.", 1.0},   {".5", 0.5},
-        {"-1e1", -10.0},  {"2E-1", 0.2},   {"NaN", nan}, {"-NaN", nan}, {"9e999", inf},
-        {"", {}},         {"-", {}},       {"1,5", {}},  {"--1", {}},   {"0x10", {}},
-        {"nan", {}},      {"1e", {}},      {"12dB", {}}, {"1 2", {}},   {"Inf", {}},
-    };
-    for (const auto& c : cases) {
-        const std::optional<double> value = SweepReport::decimalNumber(c.text);
-        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
-        if (value && std::isnan(*c.value)) {
-            EXPECT_TRUE(std::isnan(*value)) << c.text;
-        } else if (value) {
-            EXPECT_EQ(*value, *c.value) << c.text;
-        }
-    }
-}
-
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -54,4 +55,31 @@ TEST(NumberText, WholeNumbersOutOfRangeSaturate) {
         EXPECT_EQ(numbertext::nearestWhole(c.value), c.whole) << c.value;
         EXPECT_EQ(numbertext::dropFraction(c.value), c.whole) << c.value;
     }
+}
+
+TEST(NumberText, ReadsDecimalNumbersAsJavasParsersDo) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"-12.5", -12.5}, {"\t-3 ", -3.0}, {"+5", 5.0},  {"1.", 1.0},   {".5", 0.5},
+        {"-1e1", -10.0},  {"2E-1", 0.2},   {"NaN", nan}, {"-NaN", nan}, {"9e999", inf},
+        {"", {}},         {"-", {}},       {"1,5", {}},  {"--1", {}},   {"0x10", {}},
+        {"nan", {}},      {"1e", {}},      {"12dB", {}}, {"1 2", {}},   {"Inf", {}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> value = numbertext::parseDouble(c.text);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
+        if (value && std::isnan(*c.value)) {
+            EXPECT_TRUE(std::isnan(*value)) << c.text;
+        } else if (value) {
+            EXPECT_EQ(*value, *c.value) << c.text;
+        }
+    }
+    // Single precision rounds the decimal text itself, and overflows sooner.
+    EXPECT_EQ(numbertext::parseFloat("0.1"), 0.1F);
+    EXPECT_EQ(numbertext::parseFloat("1e39"), INFINITY);
+    EXPECT_EQ(numbertext::parseFloat("-1e-50"), -0.0F);
 }
