@@ -2,6 +2,7 @@
 // the numbering, the panel calls and the failures. The real programs run in the e2e test.
 #include "customfilterdrcprocessor.h"
 #include "drcrunsteps.h"
+#include "fakedrc.h"
 #include "fakepanel.h"
 #include "options.h"
 #include "targets.h"
@@ -17,23 +18,6 @@
 using EntryNames = ConfigurationEntries::EntryNames;
 
 namespace {
-
-// Writes the channel filter that DRC was asked for and reports a centre, as DRC does.
-const char* const fakeDrc = R"(#!/bin/sh
-for arg do
-    case "$arg" in --PSOutFile=*) : > "${arg#--PSOutFile=}" ;; esac
-done
-echo "Impulse center found at sample 4096."
-)";
-
-// Like SoX, writes the merged file only when both channel files exist.
-const char* const fakeSox = R"(#!/bin/sh
-for arg do
-    case "$arg" in *.pcm) [ -f "$arg" ] || exit 2 ;; esac
-    out=$arg
-done
-: > "$out"
-)";
 
 const QString softPreset44100Options = QStringLiteral(
     "--BCInitWindow=131072 --EPLowerWindow=1366 --EPPFFinalWindow=1366 --EPUpperWindow=32 "
@@ -74,11 +58,6 @@ const QStringList successfulCalls{
     QStringLiteral("status Finished generating filters"),
     QStringLiteral("button true")};
 
-void writeProgram(const QString& path, const char* script) {
-    writeAll(path, QByteArray(script));
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-}
-
 class CustomFilterRun : public ::testing::Test {
 public:
     void SetUp() override { makeInstallation("DRC app"); }
@@ -86,8 +65,8 @@ public:
     /// A DRC application directory with the stand-in programs, set in fresh options.
     void makeInstallation(const QString& folderName) {
         root = work.filePath(folderName);
-        writeProgram(root + "/drc-3.2.3/sample/drc.exe", fakeDrc);
-        writeProgram(root + "/sox-14.3.2/sox.exe", fakeSox);
+        installFakeDrc(root);
+        installFakeSox(root);
         QDir().mkpath(root + "/ConvolverFilters");
         options = std::make_unique<Options>();
         options->setRoomCorrectionRoot(QDir(root));
@@ -151,10 +130,11 @@ TEST_F(CustomFilterRun, WritesBothBatchFilesExactlyWithAndWithoutCalibration) {
                       "--BCImpulseCenterMode=M --BCImpulseCenter=4096 " +
                       softPreset44100Options + " soft44100.drc\r\n" +
                       "move /y RightSpeaker44100CUSTOM_1.pcm \"" + r + "\\ConvolverFilters\"\r\n");
-        // Both command lines sent DRC's output into the run's own logs.
-        for (const QString log :
-             {"drcOutputLeft44100custom.txt", "drcOutputRight44100custom.txt"}) {
-            EXPECT_TRUE(workingFile(log).contains("Impulse center found at sample 4096."))
+        // Each channel's command line sent its batch file's output into its own log.
+        for (const QString side : {"Left", "Right"}) {
+            const QString log = "drcOutput" + side + "44100custom.txt";
+            EXPECT_TRUE(
+                workingFile(log).contains("--PSOutFile=" + side + "Speaker44100CUSTOM_1.pcm"))
                 << log.toStdString();
         }
     }

@@ -3,6 +3,7 @@
 #include "capture.h"
 #include "drcprocessor.h"
 #include "drcrunsteps.h"
+#include "fakedrc.h"
 #include "fakepanel.h"
 #include "options.h"
 #include "targets.h"
@@ -17,40 +18,12 @@
 
 namespace {
 
-const char* fakeDrc = R"(#!/bin/sh
-# Stand-in for DRC: writes its output file and the centre line, unless the file
-# "fake-drc-mode" beside it asks for a failure.
-here=$(dirname "$0")
-mode=$(cat "$here/fake-drc-mode" 2>/dev/null)
-out=""; forced=""
-for a in "$@"; do
-    case "$a" in
-        --PSOutFile=*) out=${a#--PSOutFile=} ;;
-        --BCImpulseCenter=*) forced=${a#--BCImpulseCenter=} ;;
-    esac
-done
-echo "$*" >> "$here/args.txt"
-echo "start $out" >> "$here/journal.txt"
-[ "$mode" = slow ] && sleep 0.2
-[ "$mode" = fail-right ] && [ -n "$forced" ] && { echo "Error on the right"; exit 1; }
-[ "$mode" = fail-left ] && [ -z "$forced" ] && { echo "Error on the left"; exit 1; }
-if [ -z "$forced" ]; then
-    if [ "$mode" = no-dot ]; then echo "Impulse center found at sample 4096"
-    else echo "Impulse center found at sample 4096."; fi
-fi
-printf '\000\000\000\077%.0s' $(seq 1 256) > "$out"
-echo "end $out" >> "$here/journal.txt"
-)";
-
 class StandardRun : public ::testing::Test {
 protected:
     void SetUp() override {
         root = folder.filePath("app dir");
         assembleAppDir(root);
-        const QString drc = root + "/drc-3.2.3/sample/drc.exe";
-        QFile::remove(drc);
-        writeAll(drc, fakeDrc);
-        QFile::setPermissions(drc, QFile::permissions(drc) | QFileDevice::ExeOwner);
+        installFakeDrc(root);
         options.setRoomCorrectionRoot(QDir(root));
         options.setPoints(Targets(options).getTarget(Targets::TargetNames::Flat));
     }
@@ -81,9 +54,10 @@ TEST_F(StandardRun, CallsThePanelInTheOrderOfTheSteps) {
     EXPECT_EQ(readWavInfo(output("Stereo44100SOFT.wav"))->channels, 2);
     EXPECT_FALSE(QFileInfo::exists(output("LeftSpeaker44100SOFT.pcm")));
     EXPECT_FALSE(QFileInfo::exists(output("RightSpeaker44100SOFT.pcm")));
-    const QStringList args = QString::fromUtf8(readAll(sample("args.txt"))).split('\n');
-    EXPECT_TRUE(
-        args.at(1).contains("--BCImpulseCenterMode=M --BCImpulseCenter=4096 soft44100.drc"));
+    const QList<QStringList> runs = fakeDrcRuns(root);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_TRUE(runs.at(1).join(' ').endsWith(
+        "--BCImpulseCenterMode=M --BCImpulseCenter=4096 soft44100.drc"));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("PellwickRunDRCLeftsoft_44100.bat")));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("drcOutputRight44100soft.txt")));
 }
@@ -170,7 +144,8 @@ TEST_F(StandardRun, ABrokenDirectoryFailsEveryTypeCleanly) {
 }
 
 TEST_F(StandardRun, OverlappingRunsTakeTurns) {
-    setMode("slow");
+    // Slow enough that runs not kept apart would overlap.
+    writeAll(sample("fake-drc-delay"), "0.2");
     FakePanel first({FilterType::erb});
     FakePanel second({FilterType::soft});
     DrcProcessor one(options, &first, "44100");

@@ -1,6 +1,7 @@
 // A custom run started from the tab's button against stand-in DRC and SoX programs: the run
 // reads the tab's set itself, as it stands when each channel's DRC line is written.
 #include "customtab.h"
+#include "fakedrc.h"
 #include "guitest.h"
 #include "options.h"
 #include "targets.h"
@@ -35,20 +36,6 @@ esac
 echo "Impulse center found at sample 4096."
 )";
 
-// Like SoX, writes the merged file only when both channel files exist.
-const char* const fakeSox = R"(#!/bin/sh
-for arg do
-    case "$arg" in *.pcm) [ -f "$arg" ] || exit 2 ;; esac
-    out=$arg
-done
-: > "$out"
-)";
-
-void writeProgram(const QString& path, const QByteArray& script) {
-    writeAll(path, script);
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-}
-
 TEST(CustomTabRun, EachChannelsLineCarriesTheSetAsItIsWhenTheLineIsWritten) {
     const struct {
         const char* what;
@@ -74,7 +61,7 @@ TEST(CustomTabRun, EachChannelsLineCarriesTheSetAsItIsWhenTheLineIsWritten) {
         const QString root = work.filePath("drc");
         writeProgram(root + "/drc-3.2.3/sample/drc.exe",
                      QByteArray(waitingDrc).replace("@WORK@", work.path().toUtf8()));
-        writeProgram(root + "/sox-14.3.2/sox.exe", fakeSox);
+        installFakeSox(root);
         QDir().mkpath(root + "/ConvolverFilters");
         for (const char* speaker : {"Left", "Right"}) {
             writeAll(

@@ -1,7 +1,6 @@
 #include "standardtab.h"
 
 #include "guitest.h"
-
 #include "testfolder.h"
 
 #include <QAbstractItemView>
@@ -14,27 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace standardtab {
-
-namespace {
-
-const char* fakeDrc = R"(#!/bin/sh
-here=$(dirname "$0")
-delay=$(cat "$here/fake-drc-delay" 2>/dev/null)
-out=""; forced=""
-for a in "$@"; do
-    printf '%s\n' "$a" >> "$here/args.txt"
-    case "$a" in
-        --PSOutFile=*) out=${a#--PSOutFile=} ;;
-        --BCImpulseCenter=*) forced=${a#--BCImpulseCenter=} ;;
-    esac
-done
-echo "--" >> "$here/args.txt"
-[ -n "$delay" ] && sleep "$delay"
-[ -z "$forced" ] && echo "Impulse center found at sample 4096."
-printf '\000\000\000\077%.0s' $(seq 1 256) > "$out"
-)";
-
-} // namespace
 
 void chooseRate(QWidget& tab, const QString& rate) {
     QComboBox* box = rates(tab);
@@ -84,13 +62,6 @@ void StatusWatcher::look() {
     if (texts.isEmpty() || texts.last() != label->text()) {
         texts.append(label->text());
     }
-}
-
-void installFakeDrc(const QString& root) {
-    const QString drc = root + "/drc-3.2.3/sample/drc.exe";
-    QFile::remove(drc);
-    writeAll(drc, fakeDrc);
-    QFile::setPermissions(drc, QFile::permissions(drc) | QFileDevice::ExeOwner);
 }
 
 } // namespace standardtab

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakedrc.h"
+
 // What the tests of the "Generate Standard Filters" tab share: its controls by name, a
 // user's choice of a rate, the status lines a run shows, and a stand-in for DRC.
 
@@ -64,11 +66,5 @@ private:
     QLabel* label;
     QStringList texts;
 };
-
-/// Replaces DRC in an assembled DRC application directory by a small script: it notes its
-/// arguments in "args.txt" beside it (one to a line, "--" after each run), writes its output
-/// file and, for the left channel, the centre line. "fake-drc-delay" beside it may hold the
-/// seconds each run takes.
-void installFakeDrc(const QString& root);
 
 } // namespace standardtab

@@ -2,6 +2,7 @@
 // DRC that keeps the target points file it was given, and through the options file saved
 // at exit into the next start of the whole program.
 #include "drcprocessor.h"
+#include "fakedrc.h"
 #include "fakepanel.h"
 #include "guitest.h"
 #include "options.h"
@@ -22,22 +23,6 @@
 namespace {
 
 using Curve = std::vector<std::pair<double, double>>;
-
-const char* fakeDrc = R"(#!/bin/sh
-# Stand-in for DRC: keeps a copy of the target points file it is given and writes its
-# output file and the centre line as DRC does.
-here=$(dirname "$0")
-out=""; forced=""
-for a in "$@"; do
-    case "$a" in
-        --PSPointsFile=*) cp "${a#--PSPointsFile=}" "$here/points-seen-by-drc.txt" ;;
-        --PSOutFile=*) out=${a#--PSOutFile=} ;;
-        --BCImpulseCenter=*) forced=${a#--BCImpulseCenter=} ;;
-    esac
-done
-[ -z "$forced" ] && echo "Impulse center found at sample 4096."
-printf '\000\000\000\077%.0s' $(seq 1 256) > "$out"
-)";
 
 Curve pointsOf(const FrequencyAmplitudePoints& curve) {
     Curve points;
@@ -66,10 +51,7 @@ TEST(EditedTarget, IsWhatTheNextFilterRunHandsToDrc) {
     const QString root = folder.filePath("app dir");
     assembleAppDir(root);
     const QString sample = root + "/drc-3.2.3/sample/";
-    QFile::remove(sample + "drc.exe");
-    writeAll(sample + "drc.exe", fakeDrc);
-    QFile::setPermissions(sample + "drc.exe",
-                          QFile::permissions(sample + "drc.exe") | QFileDevice::ExeOwner);
+    installFakeDrc(root);
 
     Options options;
     options.setRoomCorrectionRoot(QDir(root));

@@ -4,6 +4,7 @@
 // ever created or run outside the folder.
 #include "capture.h"
 #include "drcprocessor.h"
+#include "fakedrc.h"
 #include "fakepanel.h"
 #include "measurementtool.h"
 #include "options.h"
@@ -20,15 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Writes its output file and a centre line, as DRC does.
-const char* const fakeDrc = R"(#!/bin/sh
-for a in "$@"; do
-    case "$a" in --PSOutFile=*) out=${a#--PSOutFile=} ;; esac
-done
-echo "Impulse center found at sample 4096."
-printf '\000\000\000\077%.0s' $(seq 1 64) > "$out"
-)";
 
 // A name made of 12 parts of 250 characters: a path of over 3000 characters.
 QString longName() {
@@ -73,10 +65,7 @@ TEST(HostileFolderNames, EitherWorkOrAreRefusedAndNothingRunsOutside) {
         WorkingFolder work;
         const QString root = work.filePath("drc/" + f.name);
         assembleAppDir(root, {"--rec-imp", VELMORA_REC_IMP, "--simulated"});
-        const QString drc = root + "/drc-3.2.3/sample/drc.exe";
-        QFile::remove(drc);
-        writeAll(drc, fakeDrc);
-        QFile::setPermissions(drc, QFile::permissions(drc) | QFileDevice::ExeOwner);
+        installFakeDrc(root);
         syntheticroom::writeImpulseResponsePair(root + "/drc-3.2.3/sample", 44100);
 
         Options options;
