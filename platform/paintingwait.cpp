@@ -1,5 +1,7 @@
 #include "paintingwait.h"
 
+#include "processgroup.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -83,6 +85,8 @@ void waitWhilePainting(const std::function<void()>& work) {
     if (!done) {
         // The loop ended without the work: the application was told to end. A status below
         // 0 means it had been told so before this wait began; this program ends only with 0.
+        // The tool waited for ends with the program, as at any other end.
+        ProcessGroup::endAll();
         std::cout.flush();
         std::cerr.flush();
         std::fflush(nullptr);

@@ -1,7 +1,11 @@
+#include "commandrunner.h"
 #include "guitest.h"
 #include "paintingwait.h"
+#include "testfolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +17,8 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+
+#include <unistd.h>
 
 using platform::waitWhilePainting;
 
@@ -105,6 +111,41 @@ TEST(PaintingWaitDeathTest, EndsTheProgramWhenTheApplicationEndsDuringTheWait) {
             std::_Exit(returned ? 7 : 8);
         },
         ::testing::ExitedWithCode(3), "");
+}
+
+TEST(PaintingWaitDeathTest, TheToolWaitedForEndsWithTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The death test runs this body again in a process of its own: the folder must be the
+    // same there.
+    QDir folder(QDir::temp().filePath(QString("velmora-wait-%1").arg(getuid())));
+    folder.removeRecursively();
+    ASSERT_TRUE(folder.mkpath("."));
+    // A tool with a child of its own; "ended" appears only if the two outlive the program
+    // and end in their own time.
+    const QString tool = folder.filePath("tool");
+    writeAll(tool, "#!/bin/sh\n: > \"$(dirname \"$0\")/started\"\nsleep 2 &\nwait\n"
+                   ": > \"$(dirname \"$0\")/ended\"\n");
+    QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [&] {
+                waitWhilePainting([&] { platform::CommandRunner::runProgram(tool, {}); });
+            });
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (QFile::exists(folder.filePath("started"))) {
+                    QCoreApplication::exit(0);
+                }
+            });
+            poll.start(20);
+            QCoreApplication::exec();
+            std::_Exit(8);
+        },
+        ::testing::ExitedWithCode(0), "");
+    QTest::qWait(3000);
+    EXPECT_TRUE(QFile::exists(folder.filePath("started")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("ended")));
+    folder.removeRecursively();
 }
 
 } // namespace

@@ -52,7 +52,9 @@ void writeProgram(const QString& path, const QByteArray& script) {
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
 }
 
-void installFakeDrc(const QString& root) { writeProgram(sampleFolder(root) + "/drc.exe", script); }
+void installFakeDrc(const QString& root) {
+    writeProgram(sampleFolder(root) + "/drc.exe", script);
+}
 
 void installFakeSox(const QString& root) {
     writeProgram(root + "/sox-14.3.2/sox.exe", soxScript);
