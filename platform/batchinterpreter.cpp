@@ -1,5 +1,6 @@
 #include "batchinterpreter.h"
 
+#include "childenvironment.h"
 #include "nativepath.h"
 #include "textfile.h"
 
@@ -317,6 +318,7 @@ void BatchInterpreter::runProgram(const QStringList& args) {
     process.setProgram(*program);
     process.setArguments(args.mid(1));
     process.setWorkingDirectory(currentFolder);
+    process.setProcessEnvironment(childEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
     if (outputFile) {
         process.setProcessChannelMode(QProcess::MergedChannels);

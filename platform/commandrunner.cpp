@@ -1,6 +1,7 @@
 #include "commandrunner.h"
 
 #include "batchinterpreter.h"
+#include "childenvironment.h"
 #include "nativepath.h"
 
 #include <QDeadlineTimer>
@@ -59,6 +60,7 @@ RunOutcome CommandRunner::runProgram(const QString& programPathText, const QStri
     QProcess process;
     process.setProgram(nativePath(programPathText));
     process.setArguments(arguments);
+    process.setProcessEnvironment(childEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
