@@ -33,14 +33,26 @@ void copyPadded(std::span<const float> signal, TransformBuffer& buffer) {
     std::fill(samples + signal.size(), samples + buffer.size(), 0.0);
 }
 
-// The product of two spectra, scaled for the unnormalised backward transform.
+// The product of two spectra, scaled for the unnormalised backward transform. Written out
+// in real arithmetic (the same operations std::complex performs) so that the compiler
+// vectorises it: std::complex's multiplication checks every product for NaN.
 void multiply(TransformBuffer& into, const TransformBuffer& by, double scale) {
-    std::complex<double>* spectrum = into.spectrum();
-    const std::complex<double>* other = by.spectrum();
-    const std::size_t bins = into.transformLength() / 2 + 1;
-    for (std::size_t k = 0; k < bins; ++k) {
-        spectrum[k] *= other[k] * scale;
+    double* x = into.samples();
+    const double* y = by.samples();
+    const std::size_t values = into.size();
+    for (std::size_t k = 0; k < values; k += 2) {
+        const double yRe = y[k] * scale;
+        const double yIm = y[k + 1] * scale;
+        const double re = x[k] * yRe - x[k + 1] * yIm;
+        const double im = x[k] * yIm + x[k + 1] * yRe;
+        x[k] = re;
+        x[k + 1] = im;
     }
+}
+
+void scaled(TransformBuffer& buffer, double scale) {
+    std::transform(buffer.samples(), buffer.samples() + buffer.size(), buffer.samples(),
+                   [scale](double value) { return value * scale; });
 }
 
 std::vector<float> byOneTransform(std::span<const float> a, std::span<const float> b,
@@ -77,10 +89,7 @@ std::vector<float> byOverlapAdd(std::span<const float> longer, std::span<const f
     TransformBuffer& response = fft.buffer(1);
     copyPadded(shorter, response);
     fft.forward(response);
-    const double scale = 1.0 / static_cast<double>(fft.length());
-    for (std::size_t k = 0; k < fft.length() / 2 + 1; ++k) {
-        response.spectrum()[k] *= scale;
-    }
+    scaled(response, 1.0 / static_cast<double>(fft.length()));
 
     std::vector<float> window(count, 0.0f);
     // What the blocks so far add to the samples after the last block's: its tail, which
@@ -116,12 +125,13 @@ std::vector<float> byOverlapAdd(std::span<const float> longer, std::span<const f
 
 // Adds the product of two spectra to a sum of such products.
 void multiplyAdd(TransformBuffer& sum, const TransformBuffer& a, const TransformBuffer& b) {
-    std::complex<double>* total = sum.spectrum();
-    const std::complex<double>* x = a.spectrum();
-    const std::complex<double>* y = b.spectrum();
-    const std::size_t bins = sum.transformLength() / 2 + 1;
-    for (std::size_t k = 0; k < bins; ++k) {
-        total[k] += x[k] * y[k];
+    double* total = sum.samples();
+    const double* x = a.samples();
+    const double* y = b.samples();
+    const std::size_t values = sum.size();
+    for (std::size_t k = 0; k < values; k += 2) {
+        total[k] += x[k] * y[k] - x[k + 1] * y[k + 1];
+        total[k + 1] += x[k] * y[k + 1] + x[k + 1] * y[k];
     }
 }
 
@@ -174,9 +184,7 @@ std::vector<float> byPartitions(std::span<const float> a, std::span<const float>
             transformPart(fft, a, partitionLength, static_cast<std::size_t>(j), aBuffer(j));
         }
         transformPart(fft, b, partitionLength, static_cast<std::size_t>(q), bPart);
-        for (std::size_t k = 0; k < partitionLength + 1; ++k) {
-            bPart.spectrum()[k] *= scale;
-        }
+        scaled(bPart, scale);
         for (long long s = std::max(firstSum, q); s <= lastBlock && s - q < aParts; ++s) {
             multiplyAdd(sumBuffer(s), aBuffer(s - q), bPart);
         }
