@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <complex>
 #include <functional>
 
 namespace fftconvolution {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <complex>
 #include <cstddef>
 #include <memory>
 
@@ -16,12 +15,10 @@ public:
     std::size_t transformLength() const { return n; }
     /// The whole buffer: the signal's n samples and the room the spectrum needs past them.
     std::size_t size() const { return 2 * (n / 2 + 1); }
+    /// The signal's samples before a forward transform; after it the spectrum, as
+    /// interleaved real and imaginary parts of bins 0 to n / 2.
     double* samples() { return data.get(); }
     const double* samples() const { return data.get(); }
-    std::complex<double>* spectrum() { return reinterpret_cast<std::complex<double>*>(samples()); }
-    const std::complex<double>* spectrum() const {
-        return reinterpret_cast<const std::complex<double>*>(samples());
-    }
 
 private:
     struct Release {
