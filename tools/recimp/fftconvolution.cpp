@@ -15,10 +15,13 @@ constexpr std::size_t overlapAddRatio = 8;
 // Overlap-add transforms are at least this long, and four times the short signal: long
 // enough that most of each transform is new signal, short enough to stay in the cache.
 constexpr std::size_t smallestBlockTransform = 4096;
-// A window this many times shorter than both signals is convolved in partitions of this
-// many samples.
+// A window this many times shorter than both signals is convolved in partitions, about a
+// quarter of the window each: every partition of the long signals costs one product per
+// block of the window, so few blocks keep the products cheap, while the transforms grow
+// only with the logarithm of the partition.
 constexpr std::size_t partitionRatio = 4;
-constexpr std::size_t partitionLength = 65536;
+constexpr std::size_t windowBlocks = 4;
+constexpr std::size_t smallestPartition = 2048;
 
 // The samples of the convolution that the window asks for, which exist: [low, high).
 struct Range {
@@ -151,6 +154,8 @@ void transformPart(const RealFft& fft, std::span<const float> signal, std::size_
 // needs are made, and each part of a is transformed once, kept while some q still needs it.
 std::vector<float> byPartitions(std::span<const float> a, std::span<const float> b, long long from,
                                 std::size_t count, Range wanted) {
+    const std::size_t partitionLength =
+        std::max(smallestPartition, std::bit_ceil(count) / windowBlocks);
     RealFft& fft = RealFft::forLength(2 * partitionLength);
     const auto part = static_cast<long long>(partitionLength);
     const long long aParts = (static_cast<long long>(a.size()) + part - 1) / part;
