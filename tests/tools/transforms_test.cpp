@@ -29,11 +29,12 @@ std::vector<double> directWindow(const std::vector<float>& a, const std::vector<
     std::vector<double> window(count, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
         const long long at = from + static_cast<long long>(i);
-        for (std::size_t j = 0; j < a.size(); ++j) {
-            const long long k = at - static_cast<long long>(j);
-            if (k >= 0 && k < static_cast<long long>(b.size())) {
-                window[i] += double(a[j]) * double(b[static_cast<std::size_t>(k)]);
-            }
+        // a[j] b[at - j] for every j that has both.
+        const long long first = std::max(0LL, at - static_cast<long long>(b.size()) + 1);
+        const long long last = std::min(at, static_cast<long long>(a.size()) - 1);
+        for (long long j = first; j <= last; ++j) {
+            window[i] += double(a[static_cast<std::size_t>(j)]) *
+                         double(b[static_cast<std::size_t>(at - j)]);
         }
     }
     return window;
