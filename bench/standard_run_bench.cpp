@@ -1,6 +1,8 @@
-// Times one standard run of all five filter types at 44100 through DrcProcessor.
-// usage: standard_run_bench APPDIR WORKDIR
-// Writes the impulse responses into APPDIR first, runs in WORKDIR, prints the seconds.
+// One standard run of all five filter types at 44100 through DrcProcessor, as the standard
+// filters tab starts it.
+// usage: standard_run_bench --responses APPDIR   writes the impulse responses into APPDIR
+//        standard_run_bench APPDIR WORKDIR        runs in WORKDIR; exit status 0 on success
+// bench/standard-run.sh times it from outside, like the plain shell script it compares with.
 #include "drcprocessor.h"
 #include "fakepanel.h"
 #include "options.h"
@@ -9,30 +11,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s APPDIR WORKDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --responses APPDIR | %s APPDIR WORKDIR\n", argv[0],
+                     argv[0]);
         return 2;
     }
-    const QString root = QString::fromLocal8Bit(argv[1]);
-    syntheticroom::writeImpulseResponsePair(root + "/drc-3.2.3/sample", 44100);
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    if (first == QStringLiteral("--responses")) {
+        syntheticroom::writeImpulseResponsePair(
+            QString::fromLocal8Bit(argv[2]) + QStringLiteral("/drc-3.2.3/sample"), 44100);
+        return 0;
+    }
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
 
     Options options;
-    options.setRoomCorrectionRoot(QDir(root));
+    options.setRoomCorrectionRoot(QDir(first));
     options.setPoints(Targets(options).getTarget(Targets::TargetNames::Flat));
     FakePanel panel({FilterType::erb, FilterType::minimal, FilterType::soft, FilterType::normal,
                      FilterType::strong});
-    QElapsedTimer timer;
-    timer.start();
     DrcProcessor run(options, &panel, QStringLiteral("44100"));
     run.start();
     run.wait();
-    std::printf("%.2f\n", timer.elapsed() / 1000.0);
     return panel.lastStatus() == QStringLiteral("Finished generating filters") ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "batchinterpreter.h"
 
+#include "childenvironment.h"
 #include "nativepath.h"
 #include "processgroup.h"
 #include "textfile.h"
@@ -353,6 +354,7 @@ void BatchInterpreter::runProgram(const QStringList& args) {
     process.setProgram(*program);
     process.setArguments(args.mid(1));
     process.setWorkingDirectory(currentFolder);
+    process.setProcessEnvironment(childEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
     if (outputFile) {
         process.setProcessChannelMode(QProcess::MergedChannels);

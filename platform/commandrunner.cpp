@@ -1,6 +1,7 @@
 #include "commandrunner.h"
 
 #include "batchinterpreter.h"
+#include "childenvironment.h"
 #include "nativepath.h"
 #include "processgroup.h"
 
@@ -64,6 +65,7 @@ RunOutcome CommandRunner::runProgram(const QString& programPathText, const QStri
     QProcess process;
     process.setProgram(nativePath(programPathText));
     process.setArguments(arguments);
+    process.setProcessEnvironment(childEnvironment());
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     return startAndWait(process, timeout, programPathText);

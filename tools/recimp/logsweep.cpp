@@ -2,6 +2,7 @@
 
 #include "fftconvolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -15,14 +16,47 @@ constexpr double tailSeconds = 2.5;
 constexpr double fadeInShare = 0.05;
 constexpr double fadeOutShare = 0.005;
 
-// The spectrum of a signal at one frequency.
+// How often the rotating phasor is set anew from an exact angle: each complex
+// multiplication adds a rounding, and a few hundred of them stay below 1e-15.
+constexpr std::size_t phasorAnchorEvery = 256;
+
+// The spectrum of a signal at one frequency, summed over e^-i(step n) for every sample n.
+//
+// The angle step * n, rounded to a double, is off from the exact one by up to a few 1e-11
+// rad late in a long signal. That rounding is part of how this sum has always come out,
+// and the sweep's inverse, stored as floats, is scaled by it: a sum off by as little as
+// 1e-14 changes some of the inverse's float roundings and so the impulse response. So the
+// phasor, which turns by the exact step, is turned back by each sample's rounding (fma
+// gives it exactly): e^-i(rounded) = e^-i(exact) e^+i(lost) ~ phasor * (1 + i lost).
 std::complex<double> spectrumAt(const std::vector<float>& signal, double hz, int rate) {
     const double step = 2 * std::numbers::pi * hz / rate;
-    std::complex<double> sum = 0;
-    for (std::size_t n = 0; n < signal.size(); ++n) {
-        sum += static_cast<double>(signal[n]) * std::polar(1.0, -step * static_cast<double>(n));
+    const double turnRe = std::cos(step);
+    const double turnIm = -std::sin(step);
+    double sumRe = 0;
+    double sumIm = 0;
+    for (std::size_t anchor = 0; anchor < signal.size(); anchor += phasorAnchorEvery) {
+        // The anchor's exact angle is the rounded one plus what rounding lost.
+        const double rounded = step * static_cast<double>(anchor);
+        const double lost = std::fma(step, static_cast<double>(anchor), -rounded);
+        const double c = std::cos(rounded);
+        const double s = std::sin(rounded);
+        double re = c - s * lost;
+        double im = -(s + c * lost);
+        const std::size_t end = std::min(signal.size(), anchor + phasorAnchorEvery);
+        for (std::size_t n = anchor; n < end; ++n) {
+            const double x = static_cast<double>(n);
+            const double lostHere = std::fma(step, x, -(step * x));
+            const double termRe = re - im * lostHere;
+            const double termIm = im + re * lostHere;
+            const double sample = signal[n];
+            sumRe += sample * termRe;
+            sumIm += sample * termIm;
+            const double nextRe = re * turnRe - im * turnIm;
+            im = re * turnIm + im * turnRe;
+            re = nextRe;
+        }
     }
-    return sum;
+    return {sumRe, sumIm};
 }
 
 } // namespace
