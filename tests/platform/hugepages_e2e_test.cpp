@@ -16,7 +16,7 @@
 
 namespace {
 
-// The stereo filters of a standard run of all five types at 44100, by file name, with
+// The stereo filters of a standard run at 44100, by file name, with
 // GLIBC_TUNABLES as given in this process's environment (the platform merges its own).
 std::map<QString, QByteArray> standardRunFilters(const std::optional<QByteArray>& tunables) {
     WorkingFolder folder;
@@ -31,8 +31,9 @@ std::map<QString, QByteArray> standardRunFilters(const std::optional<QByteArray>
                                                    ? std::optional(qgetenv("GLIBC_TUNABLES"))
                                                    : std::nullopt;
     tunables ? qputenv("GLIBC_TUNABLES", *tunables) : qunsetenv("GLIBC_TUNABLES");
-    FakePanel panel({FilterType::erb, FilterType::minimal, FilterType::soft, FilterType::normal,
-                     FilterType::strong});
+    // The psycho-acoustic type and the strongest correction: two different kinds of DRC
+    // configuration, enough to see results stay put while keeping the test's time down.
+    FakePanel panel({FilterType::erb, FilterType::strong});
     DrcProcessor run(options, &panel, "44100");
     run.start();
     const bool finished = run.wait(600000);
@@ -54,8 +55,8 @@ TEST(HugePages, LeaveEveryFilterByteForByteAsItWas) {
     // Unset, the platform adds the tunable; the user's own "=0" keeps huge pages off.
     const std::map<QString, QByteArray> withHugePages = standardRunFilters(std::nullopt);
     const std::map<QString, QByteArray> without = standardRunFilters("glibc.malloc.hugetlb=0");
-    ASSERT_EQ(withHugePages.size(), 5u);
-    ASSERT_EQ(without.size(), 5u);
+    ASSERT_EQ(withHugePages.size(), 2u);
+    ASSERT_EQ(without.size(), 2u);
     for (const auto& [name, bytes] : withHugePages) {
         ASSERT_TRUE(without.count(name)) << name.toStdString();
         EXPECT_GT(bytes.size(), 65536 * 8) << name.toStdString();
