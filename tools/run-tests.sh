@@ -14,7 +14,9 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
     -DVELMORA_BUILD_TESTS=ON
-cmake --build build-sanitize
+# Only the test programs that run here (each is named as its test), with what they need.
+mapfile -t quick < <(ctest --test-dir build-sanitize -N -LE e2e | sed -n 's/^ *Test *#[0-9]*: //p')
+cmake --build build-sanitize --target "${quick[@]}"
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE e2e
 
 # The fuzz targets need clang's libFuzzer; the set-up installs it with the tests' packages.
