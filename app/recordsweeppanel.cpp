@@ -154,7 +154,6 @@ void RecordSweepPanel::initialize() {
 
     // A child without an anchor fills its cell; any other keeps its preferred size and sits at
     // its anchor.
-
     platform::addToGrid(*layout, getPnlTopSpace(), {.column = 0, .row = 0, .columns = 3});
     platform::addToGrid(*layout, getBtnInterfaces(),
                         {.column = 0, .row = 1, .anchor = northWest, .insets = five});
@@ -357,10 +356,7 @@ void RecordSweepPanel::updatePlaybackFields(const SoundInterface& device) {
     if (cboRightOutputChannel->count() >= 2) {
         cboRightOutputChannel->setCurrentIndex(1);
     }
-    cboSamplingRate->removeAllItems();
-    for (const QString& rate : device.getSupportedSampleRates().value_or(QStringList())) {
-        cboSamplingRate->addItem(rate);
-    }
+    showRates(device.getSupportedSampleRates().value_or(QStringList()));
     updateCommonSampleRates();
 }
 
@@ -369,10 +365,7 @@ void RecordSweepPanel::updateRecordingFields(const SoundInterface& device) {
     for (int channel = 1; channel <= device.getInputChannels(); ++channel) {
         cboInputChannel->addNumber(channel);
     }
-    cboSamplingRate->removeAllItems();
-    for (const QString& rate : device.getSupportedSampleRates().value_or(QStringList())) {
-        cboSamplingRate->addItem(rate);
-    }
+    showRates(device.getSupportedSampleRates().value_or(QStringList()));
     updateCommonSampleRates();
 }
 
@@ -383,8 +376,12 @@ void RecordSweepPanel::updateCommonSampleRates() {
     if (playback == nullptr || recording == nullptr) {
         return;
     }
+    showRates(recordsweepscript::commonSampleRates(*playback, *recording));
+}
+
+void RecordSweepPanel::showRates(const QStringList& rates) {
     cboSamplingRate->removeAllItems();
-    for (const QString& rate : recordsweepscript::commonSampleRates(*playback, *recording)) {
+    for (const QString& rate : rates) {
         cboSamplingRate->addItem(rate);
     }
 }

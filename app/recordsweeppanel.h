@@ -57,6 +57,7 @@ private:
     void updatePlaybackFields(const SoundInterface& device);
     void updateRecordingFields(const SoundInterface& device);
     void updateCommonSampleRates();
+    void showRates(const QStringList& rates);
     void enableDisableRecordButton();
     void launchRecordSweepScript();
     void parseSweepResultsFile();

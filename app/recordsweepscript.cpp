@@ -1,6 +1,7 @@
 #include "recordsweepscript.h"
 
 #include "drcappdir.h"
+#include "drcrunsteps.h"
 #include "soundinterface.h"
 
 namespace recordsweepscript {
@@ -39,8 +40,7 @@ QStringList batchLines(const DrcAppDir& appDir, std::optional<InterfaceDriverTyp
 }
 
 QString commandLine() {
-    return QStringLiteral("cmd.exe /c \"") + DrcAppDir::recordBatchName + QStringLiteral(" 1>") +
-           DrcAppDir::recordReportName + QStringLiteral(" 2>&1\"");
+    return drcrun::batchCommandLine(DrcAppDir::recordBatchName, DrcAppDir::recordReportName);
 }
 
 QStringList commonSampleRates(const SoundInterface& playback, const SoundInterface& recording) {

@@ -2,13 +2,6 @@
 
 #include "numbertext.h"
 
-#include <QRegularExpression>
-
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <string>
-
 const QColor SweepReport::orange(255, 200, 0);
 // The toolkit's green darkened twice by its darker shade (each step keeps 70 %).
 const QColor SweepReport::green(0, 124, 0);

@@ -150,12 +150,18 @@ const char* presetValue(PresetValue source, FilterType type, SamplingRate rate) 
     return "";
 }
 
-template <typename Less>
-std::array<EntryNames, ConfigurationEntries::entryCount> sortedBy(Less less) {
+// The table's own order, which is the constants' ordinal order (checked above).
+constexpr std::array<EntryNames, ConfigurationEntries::entryCount> tableOrder() {
     std::array<EntryNames, ConfigurationEntries::entryCount> names{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         names[i] = parameters[i].name;
     }
+    return names;
+}
+
+template <typename Less>
+std::array<EntryNames, ConfigurationEntries::entryCount> sortedBy(Less less) {
+    std::array<EntryNames, ConfigurationEntries::entryCount> names = tableOrder();
     std::sort(names.begin(), names.end(),
               [&](EntryNames a, EntryNames b) { return less(parameter(a), parameter(b)); });
     return names;
@@ -164,7 +170,7 @@ std::array<EntryNames, ConfigurationEntries::entryCount> sortedBy(Less less) {
 } // namespace
 
 const std::array<EntryNames, ConfigurationEntries::entryCount> ConfigurationEntries::allEntryNames =
-    sortedBy([](const Parameter& a, const Parameter& b) { return a.name < b.name; });
+    tableOrder();
 
 const std::array<EntryNames, ConfigurationEntries::entryCount>&
 ConfigurationEntries::commandLineOrder() {

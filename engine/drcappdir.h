@@ -26,8 +26,6 @@ public:
     /// platform::UnfitPathError when its path text cannot go into a command line.
     static DrcAppDir of(const Options& options);
 
-    const QString& root() const { return rootPath; }
-
     /// "\drc-3.2.3\sample": DRC with its configurations, the impulse responses, the target
     /// points file.
     QString sampleFolder() const;

@@ -273,6 +273,9 @@ void CustomizedFilterPanel::runDRC() {
     // worker disables the button itself; it and its thread go when the run ends.
     auto* worker = new CustomFilterDrcProcessor(
         options, &workerPanel, getCboSamplingRate()->selectedItem().toString(), configEntries);
+    // The tab holds it only as its owner: a tab taken down while a run still uses it ends
+    // the program loudly instead of leaving the run a dangling tab.
+    worker->setParent(this);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
 }

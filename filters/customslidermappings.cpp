@@ -23,8 +23,6 @@ constexpr float highLower = 22.0F;
 constexpr float highUpper = 122.0F;
 constexpr float gainLower = 1.0F;
 constexpr float gainUpper = 4.0F;
-// The upper window's inverse spans 100 (the top is 122): the same as the forward mapping.
-constexpr float highSpan = 100.0F;
 
 // A value computed in hundredths (or tenths) and made whole, back in single precision.
 float inSteps(float value, float stepsPerUnit) {
@@ -143,45 +141,41 @@ std::optional<int> lowPreEchoPositionFor(const std::optional<QString>& mpLowerWi
                                                   divisorUpper - divisorLower);
 }
 
-std::optional<int> lowPositionFor(const std::optional<QString>& mpLowerWindow) {
-    const std::optional<float> m = parseValue(mpLowerWindow);
-    if (!m) {
+namespace {
+
+enum class Direction { Rising, Falling };
+
+std::optional<int> positionFor(const std::optional<QString>& text, float lower, float upper,
+                               Direction direction = Direction::Rising) {
+    const std::optional<float> value = parseValue(text);
+    if (!value) {
         return std::nullopt;
     }
-    return calculateSliderValueFromBoundsAndValue(*m, lowLower, lowUpper - lowLower);
+    return direction == Direction::Rising
+               ? calculateSliderValueFromBoundsAndValue(*value, lower, upper - lower)
+               : calculateInverseSliderValueFromBoundsAndValue(*value, lower, upper - lower);
+}
+
+} // namespace
+
+std::optional<int> lowPositionFor(const std::optional<QString>& mpLowerWindow) {
+    return positionFor(mpLowerWindow, lowLower, lowUpper);
 }
 
 std::optional<int> midPositionFor(const std::optional<QString>& mpWindowExponent) {
-    const std::optional<float> g = parseValue(mpWindowExponent);
-    if (!g) {
-        return std::nullopt;
-    }
-    return calculateSliderValueFromBoundsAndValue(*g, exponentLower, exponentUpper - exponentLower);
+    return positionFor(mpWindowExponent, exponentLower, exponentUpper);
 }
 
 std::optional<int> midPreEchoPositionFor(const std::optional<QString>& epWindowExponent) {
-    const std::optional<float> x = parseValue(epWindowExponent);
-    if (!x) {
-        return std::nullopt;
-    }
-    return calculateInverseSliderValueFromBoundsAndValue(*x, exponentLower,
-                                                         exponentUpper - exponentLower);
+    return positionFor(epWindowExponent, exponentLower, exponentUpper, Direction::Falling);
 }
 
 std::optional<int> highPositionFor(const std::optional<QString>& mpUpperWindow) {
-    const std::optional<float> u = parseValue(mpUpperWindow);
-    if (!u) {
-        return std::nullopt;
-    }
-    return calculateSliderValueFromBoundsAndValue(*u, highLower, highSpan);
+    return positionFor(mpUpperWindow, highLower, highUpper);
 }
 
 std::optional<int> boostPositionFor(const std::optional<QString>& plMaxGain) {
-    const std::optional<float> gain = parseValue(plMaxGain);
-    if (!gain) {
-        return std::nullopt;
-    }
-    return calculateSliderValueFromBoundsAndValue(*gain, gainLower, gainUpper - gainLower);
+    return positionFor(plMaxGain, gainLower, gainUpper);
 }
 
 QString percentText(int position) {

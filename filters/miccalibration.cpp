@@ -21,11 +21,8 @@ QString compensationLabelText(const std::optional<QString>& path) {
 }
 
 Controls atStart(const Options& options) {
-    const bool held = options.getMicCompensationFile().has_value();
-    const std::optional<QString> path =
-        held ? std::optional(options.getMicCompensationFilePath().value_or(QString()))
-             : std::nullopt;
-    const bool inUse = options.isUseMicCompensationFile() && held;
+    const std::optional<QString> path = options.getMicCompensationFilePath();
+    const bool inUse = options.isUseMicCompensationFile() && path.has_value();
     return {inUse, inUse, calibrationLabelText(path)};
 }
 
@@ -33,13 +30,12 @@ Controls afterTicking(Options& options, const std::optional<QFileInfo>& approved
     if (approved) {
         options.setUseMicCompensationFile(true);
         options.setMicCompensationFile(*approved);
-    } else if (options.getMicCompensationFile()) {
+    } else if (options.getMicCompensationFilePath()) {
         options.setUseMicCompensationFile(true);
     } else {
         return {false, false, compensationLabelText(std::nullopt)};
     }
-    return {true, true,
-            compensationLabelText(options.getMicCompensationFilePath().value_or(QString()))};
+    return {true, true, compensationLabelText(options.getMicCompensationFilePath())};
 }
 
 Controls afterUnticking(Options& options) {

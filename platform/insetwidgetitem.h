@@ -31,7 +31,7 @@ public:
 private:
     // The widget's own item sizes and places it; this one only adds the insets around it.
     QWidgetItem inner;
-    QMargins insets;
+    QMargins insets = {};
     QRect cell;
 };
 
@@ -40,8 +40,8 @@ private:
 struct GridCell {
     int column = 0;
     int row = 0;
-    Qt::Alignment anchor;
-    QMargins insets;
+    Qt::Alignment anchor = {};
+    QMargins insets = {};
     int columns = 1;
     int rows = 1;
 };

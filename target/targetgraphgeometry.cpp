@@ -30,7 +30,7 @@ double offsetIn(int x, int left, int right) {
 } // namespace
 
 TargetGraphGeometry::TargetGraphGeometry(int width, int height, int fontHeight)
-    : width(width), height(height), fontHeight(fontHeight) {
+    : fontHeight(fontHeight) {
     graphXEnd = width - rightPadding;
     amplitudeStep = (height - topPadding - spaceForFrequencyLabels) / numberOfAmplitudeLabels;
     graphYStart = topPadding + fontHeight + spaceForFrequencyLabels;

@@ -66,8 +66,6 @@ public:
     /// The amplitude of a row, snapped to a multiple of 0.5 dB (halves toward 0 dB).
     double translateYAxisPointToAmplitude(int y) const;
 
-    int width = 0;
-    int height = 0;
     int fontHeight = 0;
     int graphXEnd = 0;
     int graphYStart = 0;

@@ -87,8 +87,7 @@ protected:
         root = folder.filePath("DRC & Co");
         QDir().mkpath(root + "/drc-3.2.3/sample");
         const QString tool = measurement("rec_impDS.exe");
-        writeAll(tool, fakeTool);
-        QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
+        writeProgram(tool, fakeTool);
         writeAll(measurement("listing.txt"), listing(devices));
         options.setRoomCorrectionRoot(QDir(root));
         buildPanel();
@@ -331,9 +330,7 @@ TEST_F(RecordSweepTab, AListingWithoutDevicesLeavesNothingToRecord) {
         EXPECT_EQ(tab->entries("lstRecordingInterfaces"), QStringList());
         EXPECT_FALSE(tab->button("btnRecord")->isEnabled());
         EXPECT_TRUE(tab->button("btnInterfaces")->isEnabled());
-        writeAll(measurement("rec_impDS.exe"), fakeTool);
-        QFile::setPermissions(measurement("rec_impDS.exe"),
-                              QFile::permissions(root) | QFileDevice::ExeOwner);
+        writeProgram(measurement("rec_impDS.exe"), fakeTool);
     }
 }
 

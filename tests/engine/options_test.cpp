@@ -4,9 +4,7 @@
 #include "testfolder.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -184,7 +182,7 @@ TEST(Options, AFailedSaveLeavesThePreviousFileWhole) {
     first.saveOptions();
     const QByteArray previous = readAll(folder.filePath(Options::fileName));
 
-    // A file size limit makes the write of a large curve fail half-way, as a full disk would.
+    // The write of a large curve fails half-way, as on a full disk.
     Options second;
     second.setRoomCorrectionRoot(QDir("/second"));
     auto curve = std::make_shared<FrequencyAmplitudePoints>();
@@ -192,16 +190,11 @@ TEST(Options, AFailedSaveLeavesThePreviousFileWhole) {
         curve->addFrequencyAmplitudePoint({double(i), -1.0 / 3});
     }
     second.setPoints(curve);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
     Capture out(std::cout);
-    second.saveOptions();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit fullDisk(4096);
+        second.saveOptions();
+    }
 
     EXPECT_NE(out.text().find("\tat Options.saveOptions"), std::string::npos) << out.text();
     // The system's own reason, as a full disk gives its own.

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,9 @@ protected:
             },
             runTimeout);
         EXPECT_TRUE(ended) << status->text().toStdString();
-        // Let the finished worker go before the window does.
-        QTest::qWait(50);
+        // A worker belongs to its tab until it has ended and been deleted.
+        EXPECT_TRUE(
+            waitUntil([&] { return panel.findChildren<QThread*>().isEmpty(); }, runTimeout));
         return status->text();
     }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 
@@ -88,8 +89,8 @@ TEST(CustomTabRun, EachChannelsLineCarriesTheSetAsItIsWhenTheLineIsWritten) {
         ASSERT_TRUE(waitUntil([&] {
             return status->text() == "Status: Finished generating filters" && button->isEnabled();
         })) << status->text().toStdString();
-        // Let the finished worker go before the panel does.
-        QTest::qWait(50);
+        // A worker belongs to its tab until it has ended and been deleted.
+        ASSERT_TRUE(waitUntil([&] { return panel.findChildren<QThread*>().isEmpty(); }));
 
         const auto drcLine = [&](const char* batch) {
             return QString::fromLocal8Bit(readAll(work.filePath(batch))).split("\r\n").value(1);

@@ -60,21 +60,23 @@ const QStringList templateRow{"lblLoadTemplate", "rdoMinimal", "rdoSoft", "rdoNo
 
 const std::vector<int> soft44100Positions{19, 33, 10, 50, 67, 27};
 
+/// Puts both impulse responses of each rate into the directory's sample folder (only
+/// their existence counts).
+void writeImpulseResponses(const QString& root, const std::vector<const char*>& rates) {
+    for (const char* rate : rates) {
+        for (const char* speaker : {"Left", "Right"}) {
+            writeAll(QString("%1/drc-3.2.3/sample/%2SpeakerImpulseResponse%3.pcm")
+                         .arg(root, speaker, rate),
+                     "");
+        }
+    }
+}
+
 class CustomTab : public ::testing::Test {
 protected:
     void SetUp() override { options.setRoomCorrectionRoot(QDir(root)); }
 
-    /// Puts both impulse responses of each rate into the sample folder (only their
-    /// existence counts).
-    void recordedAt(std::initializer_list<const char*> rates) {
-        for (const char* rate : rates) {
-            for (const char* speaker : {"Left", "Right"}) {
-                writeAll(QString("%1/drc-3.2.3/sample/%2SpeakerImpulseResponse%3.pcm")
-                             .arg(root, speaker, rate),
-                         "");
-            }
-        }
-    }
+    void recordedAt(const std::vector<const char*>& rates) { writeImpulseResponses(root, rates); }
 
     std::unique_ptr<RecordingPanel> shownPanel() {
         auto panel = std::make_unique<RecordingPanel>(options);
@@ -172,13 +174,7 @@ TEST_F(CustomTab, StartsFromTheSoftPresetOf44100AsTheImpulseResponsesAllow) {
         if (c.directorySet) {
             startOptions.setRoomCorrectionRoot(QDir(drc));
         }
-        for (const char* rate : c.recorded) {
-            for (const char* speaker : {"Left", "Right"}) {
-                writeAll(QString("%1/drc-3.2.3/sample/%2SpeakerImpulseResponse%3.pcm")
-                             .arg(drc, speaker, rate),
-                         "");
-            }
-        }
+        writeImpulseResponses(drc, c.recorded);
         CustomizedFilterPanel panel(startOptions);
 
         EXPECT_EQ(child<QComboBox>(panel, "cboSamplingRate")->currentText(), "44100");

@@ -1,6 +1,7 @@
 #include "batchinterpreter.h"
 #include "commandrunner.h"
 #include "hangingtool.h"
+#include "scopedvariable.h"
 #include "testfolder.h"
 #include "textfile.h"
 
@@ -21,12 +22,11 @@ namespace {
 // A stand-in outside program: prints its folder and arguments on standard output and a
 // line on standard error, so a log shows both streams and what the program was given.
 void writeShowProgram(const QString& path, const QString& word = QStringLiteral("show")) {
-    writeAll(path, ("#!/bin/sh\necho \"" + word +
-                    " in $(pwd)\"\nfor a in \"$@\"; do echo \"arg=[$a]\"; done\n"
-                    "echo \"" +
-                    word + " on stderr\" >&2\n")
-                       .toUtf8());
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    writeProgram(path, ("#!/bin/sh\necho \"" + word +
+                        " in $(pwd)\"\nfor a in \"$@\"; do echo \"arg=[$a]\"; done\n"
+                        "echo \"" +
+                        word + " on stderr\" >&2\n")
+                           .toUtf8());
 }
 
 QString runBatch(const QString& batchName, const QStringList& lines) {
@@ -110,12 +110,13 @@ TEST(BatchInterpreter, FindsProgramsInTheCurrentFolderBeforePath) {
     writeShowProgram(folder.filePath("bin/tool.exe"), "from-path");
     writeShowProgram(folder.filePath("here/tool.exe"), "from-here");
     writeShowProgram(folder.filePath("elsewhere/.keep"), "none");
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", folder.filePath("bin").toUtf8() + ":" + oldPath);
-    const QString log =
-        runBatch("find.bat", {"cd /d \"" + folder.path() + "\\here\"", "tool.exe",
-                              "cd /d \"" + folder.path() + "\\elsewhere\"", "tool.exe"});
-    qputenv("PATH", oldPath);
+    QString log;
+    {
+        const ScopedVariable searched("PATH",
+                                      folder.filePath("bin").toUtf8() + ":" + qgetenv("PATH"));
+        log = runBatch("find.bat", {"cd /d \"" + folder.path() + "\\here\"", "tool.exe",
+                                    "cd /d \"" + folder.path() + "\\elsewhere\"", "tool.exe"});
+    }
     const int here = int(log.indexOf("from-here in"));
     const int path = int(log.indexOf("from-path in"));
     EXPECT_GE(here, 0) << log.toStdString();
@@ -175,9 +176,7 @@ TEST(BatchInterpreter, FolderNamesNeverRunAsCommands) {
 
 TEST(BatchInterpreter, ATimeOutEndsTheProgramAndReturns) {
     WorkingFolder folder;
-    writeAll(folder.filePath("slow.exe"), "#!/bin/sh\nsleep 30\n");
-    QFile::setPermissions(folder.filePath("slow.exe"),
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    writeProgram(folder.filePath("slow.exe"), "#!/bin/sh\nsleep 30\n");
     const platform::RunOutcome outcome = CommandRunner::runCommandLine(
         "cmd.exe /c \"slow.exe 1>out.txt 2>&1\"", std::chrono::milliseconds(300));
     EXPECT_TRUE(outcome.timedOut);
@@ -185,11 +184,9 @@ TEST(BatchInterpreter, ATimeOutEndsTheProgramAndReturns) {
 
 TEST(CommandRunner, ProgramsStartedDirectlyKeepTheirArgumentsWhole) {
     WorkingFolder folder;
-    writeAll(
+    writeProgram(
         folder.filePath("dir with blanks/echo.exe"),
         "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.txt\"\n");
-    QFile::setPermissions(folder.filePath("dir with blanks/echo.exe"),
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const platform::RunOutcome outcome = CommandRunner::runProgram(
         folder.path() + "\\dir with blanks\\echo.exe", {"-r", "44100", "a b;c"});
     EXPECT_EQ(outcome.exitCode, 0);

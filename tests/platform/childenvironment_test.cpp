@@ -1,5 +1,6 @@
 #include "childenvironment.h"
 #include "commandrunner.h"
+#include "scopedvariable.h"
 #include "testfolder.h"
 #include "textfile.h"
 
@@ -8,35 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<QByteArray> value) : name(name) {
-        if (qEnvironmentVariableIsSet(name)) {
-            previous = qgetenv(name);
-        }
-        set(value);
-    }
-    ~ScopedVariable() { set(previous); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void set(const std::optional<QByteArray>& value) {
-        if (value) {
-            qputenv(name, *value);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    const char* name;
-    std::optional<QByteArray> previous;
-};
-
-} // namespace
 
 TEST(ChildEnvironment, MergesTheHugePageTunableWithTheUsersOwn) {
     const struct {
@@ -63,10 +35,8 @@ TEST(ChildEnvironment, ReachesProgramsStartedEitherWay) {
     WorkingFolder folder;
     const ScopedVariable tunables("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0");
     const ScopedVariable other("VELMORA_CHILD_MARK", "kept");
-    writeAll(folder.filePath("show.exe"),
-             "#!/bin/sh\necho \"tunables=[$GLIBC_TUNABLES] mark=[$VELMORA_CHILD_MARK]\"\n");
-    QFile::setPermissions(folder.filePath("show.exe"),
-                          QFile::permissions(folder.filePath("show.exe")) | QFileDevice::ExeOwner);
+    writeProgram(folder.filePath("show.exe"),
+                 "#!/bin/sh\necho \"tunables=[$GLIBC_TUNABLES] mark=[$VELMORA_CHILD_MARK]\"\n");
 #ifdef __GLIBC__
     const QString expected = "tunables=[glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1] "
                              "mark=[kept]";

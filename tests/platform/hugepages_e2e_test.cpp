@@ -3,6 +3,7 @@
 #include "drcprocessor.h"
 #include "fakepanel.h"
 #include "options.h"
+#include "scopedvariable.h"
 #include "syntheticroom.h"
 #include "targets.h"
 #include "testfolder.h"
@@ -27,17 +28,16 @@ std::map<QString, QByteArray> standardRunFilters(const std::optional<QByteArray>
     options.setRoomCorrectionRoot(QDir(root));
     options.setPoints(Targets(options).getTarget(Targets::TargetNames::BK));
 
-    const std::optional<QByteArray> previous = qEnvironmentVariableIsSet("GLIBC_TUNABLES")
-                                                   ? std::optional(qgetenv("GLIBC_TUNABLES"))
-                                                   : std::nullopt;
-    tunables ? qputenv("GLIBC_TUNABLES", *tunables) : qunsetenv("GLIBC_TUNABLES");
     // The psycho-acoustic type and the strongest correction: two different kinds of DRC
     // configuration, enough to see results stay put while keeping the test's time down.
     FakePanel panel({FilterType::erb, FilterType::strong});
     DrcProcessor run(options, &panel, "44100");
-    run.start();
-    const bool finished = run.wait(600000);
-    previous ? qputenv("GLIBC_TUNABLES", *previous) : qunsetenv("GLIBC_TUNABLES");
+    bool finished = false;
+    {
+        const ScopedVariable given("GLIBC_TUNABLES", tunables);
+        run.start();
+        finished = run.wait(600000);
+    }
     EXPECT_TRUE(finished);
     EXPECT_EQ(panel.lastStatus(), "Finished generating filters");
 

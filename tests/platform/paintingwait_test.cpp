@@ -123,9 +123,8 @@ TEST(PaintingWaitDeathTest, TheToolWaitedForEndsWithTheProgram) {
     // A tool with a child of its own; "ended" appears only if the two outlive the program
     // and end in their own time.
     const QString tool = folder.filePath("tool");
-    writeAll(tool, "#!/bin/sh\n: > \"$(dirname \"$0\")/started\"\nsleep 2 &\nwait\n"
-                   ": > \"$(dirname \"$0\")/ended\"\n");
-    QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    writeProgram(tool, "#!/bin/sh\n: > \"$(dirname \"$0\")/started\"\nsleep 2 &\nwait\n"
+                       ": > \"$(dirname \"$0\")/ended\"\n");
     EXPECT_EXIT(
         {
             QTimer::singleShot(0, [&] {

@@ -2,9 +2,7 @@
 #include "textfile.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -85,20 +83,12 @@ TEST(TextFile, ALimitedReadKeepsTheWholeLinesWithinTheLimit) {
 
 TEST(TextFile, AWriteThatRunsOutOfSpaceGivesTheSystemsReason) {
     WorkingFolder folder;
-    // A file size limit makes the write fail half-way, as a full disk would.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
     std::string failure;
     try {
+        const FileSizeLimit fullDisk(4096);
         platform::writeTextLines("big.txt", QStringList(1000, QStringLiteral("0 -3.5")));
     } catch (const std::runtime_error& error) {
         failure = error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(failure, "big.txt (" + std::string(std::strerror(EFBIG)) + ")");
 }

@@ -46,12 +46,6 @@ QString sampleFolder(const QString& root) {
 
 } // namespace
 
-void writeProgram(const QString& path, const QByteArray& script) {
-    QFile::remove(path); // an assembled directory's programs link to the real ones
-    writeAll(path, script);
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-}
-
 void installFakeDrc(const QString& root) {
     writeProgram(sampleFolder(root) + "/drc.exe", script);
 }

@@ -20,8 +20,5 @@ void installFakeDrc(const QString& root);
 /// file only when both channel files exist (an empty file).
 void installFakeSox(const QString& root);
 
-/// Writes an executable script.
-void writeProgram(const QString& path, const QByteArray& script);
-
 /// The arguments of each run of the stand-in DRC, in order.
 QList<QStringList> fakeDrcRuns(const QString& root);

@@ -8,10 +8,9 @@
 #include <QThread>
 
 void writeHangingTool(const QString& path) {
-    writeAll(path, "#!/bin/sh\nsleep 60 &\necho $! > \"$(dirname \"$0\")/child.pid.part\"\n"
-                   "mv \"$(dirname \"$0\")/child.pid.part\" \"$(dirname \"$0\")/child.pid\"\n"
-                   "wait\n");
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    writeProgram(path, "#!/bin/sh\nsleep 60 &\necho $! > \"$(dirname \"$0\")/child.pid.part\"\n"
+                       "mv \"$(dirname \"$0\")/child.pid.part\" \"$(dirname \"$0\")/child.pid\"\n"
+                       "wait\n");
 }
 
 pid_t waitForChild(const QString& toolPath) {

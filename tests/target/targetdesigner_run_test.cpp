@@ -1,6 +1,7 @@
 // The edited curve on its way out of the tab: into the next filter run, with a stand-in
 // DRC that keeps the target points file it was given, and through the options file saved
 // at exit into the next start of the whole program.
+#include "curvepoints.h"
 #include "drcprocessor.h"
 #include "fakedrc.h"
 #include "fakepanel.h"
@@ -22,15 +23,8 @@
 
 namespace {
 
-using Curve = std::vector<std::pair<double, double>>;
-
-Curve pointsOf(const FrequencyAmplitudePoints& curve) {
-    Curve points;
-    for (const FrequencyAmplitudePoint& point : curve.getPoints()) {
-        points.emplace_back(point.getFrequency(), point.getAmplitude());
-    }
-    return points;
-}
+using curvepoints::Curve;
+using curvepoints::pointsOf;
 
 // Flat with the point that a click on the 400 Hz mark at the row of -6 dB adds, whatever
 // room the window gives the graph.

@@ -1,5 +1,6 @@
 // The target graph as the user sees and clicks it: painted into an image, and edited by
 // mouse events that go the way the window system delivers them.
+#include "curvepoints.h"
 #include "guitest.h"
 #include "options.h"
 #include "targetdesigner.h"
@@ -17,23 +18,9 @@
 
 namespace {
 
-using Curve = std::vector<std::pair<double, double>>;
-
-Curve pointsOf(const FrequencyAmplitudePoints& curve) {
-    Curve points;
-    for (const FrequencyAmplitudePoint& point : curve.getPoints()) {
-        points.emplace_back(point.getFrequency(), point.getAmplitude());
-    }
-    return points;
-}
-
-std::shared_ptr<FrequencyAmplitudePoints> curveOf(const Curve& points) {
-    auto curve = std::make_shared<FrequencyAmplitudePoints>();
-    for (const auto& [f, a] : points) {
-        curve->addFrequencyAmplitudePoint(FrequencyAmplitudePoint(f, a));
-    }
-    return curve;
-}
+using curvepoints::Curve;
+using curvepoints::curveOf;
+using curvepoints::pointsOf;
 
 const Curve flat = {{0, -30},   {10, -10},   {20, 0},     {18000, 0},
                     {20000, 0}, {21000, -3}, {22050, -30}};

@@ -1,5 +1,6 @@
 // The "Target Designer" page: what it starts with, and the row that loads the standard
 // targets, driven by clicks on its buttons and on the graph.
+#include "curvepoints.h"
 #include "guitest.h"
 #include "options.h"
 #include "targetdesigner.h"
@@ -21,15 +22,9 @@
 namespace {
 
 using TargetNames = Targets::TargetNames;
-using Curve = std::vector<std::pair<double, double>>;
-
-Curve pointsOf(const FrequencyAmplitudePoints& curve) {
-    Curve points;
-    for (const FrequencyAmplitudePoint& point : curve.getPoints()) {
-        points.emplace_back(point.getFrequency(), point.getAmplitude());
-    }
-    return points;
-}
+using curvepoints::Curve;
+using curvepoints::curveOf;
+using curvepoints::pointsOf;
 
 Curve standard(TargetNames name) {
     Options options;
@@ -99,10 +94,7 @@ TEST_F(TargetPage, FirstStartShowsFlatSelectedAndStoresIt) {
 TEST_F(TargetPage, AStoredCurveIsShownUnchangedWithNoButtonSelected) {
     const Curve short_ = {{20, 0}, {21000, -3}, {22050, -30}};
     for (const Curve& points : {standard(TargetNames::BK3), short_, Curve{}}) {
-        auto stored = std::make_shared<FrequencyAmplitudePoints>();
-        for (const auto& [f, a] : points) {
-            stored->addFrequencyAmplitudePoint(FrequencyAmplitudePoint(f, a));
-        }
+        const auto stored = curveOf(points);
         options.setPoints(stored);
         build();
         EXPECT_TRUE(selected().isEmpty());

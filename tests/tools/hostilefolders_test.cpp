@@ -6,7 +6,6 @@
 #include "drcprocessor.h"
 #include "fakedrc.h"
 #include "fakepanel.h"
-#include "measurementtool.h"
 #include "options.h"
 #include "soundinterfaceparser.h"
 #include "syntheticroom.h"
