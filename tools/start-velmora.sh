@@ -7,7 +7,8 @@
 #   DIRECTORY  the folder to start Velmora in; by default $XDG_DATA_HOME/velmora
 #              (~/.local/share/velmora). The first start assembles a DRC application
 #              directory there, with the measurement tool's simulated room switched on;
-#              later starts use it as it is.
+#              later starts keep its settings and data and only refresh the programs
+#              copied from this build.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -21,6 +22,13 @@ if [ ! -e "$appdir/drc-3.2.3/sample/drc.exe" ]; then
     # Rec_imp.win32/simulated-device switches it off.
     bash tools/make-drc-appdir.sh "$appdir" --rec-imp "$top/build/tools/recimp/rec_imp" \
         --simulated >/dev/null
+else
+    # Later starts keep the folder's settings, recordings and filters, but the programs it
+    # runs are this build's, so an update reaches them.
+    for tool in rec_impDS.exe rec_impAsio.exe; do
+        install -D -m 755 "$top/build/tools/recimp/rec_imp" "$appdir/Rec_imp.win32/$tool"
+    done
+    install -D -m 755 tools/sox-shim.sh "$appdir/sox-14.3.2/sox.exe"
 fi
 appdir=$(cd "$appdir" && pwd)
 echo "Starting Velmora in $appdir (its working directory, and its DRC application directory until you choose another)"
