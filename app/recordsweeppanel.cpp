@@ -415,17 +415,14 @@ void RecordSweepPanel::launchRecordSweepScript() {
         platform::writeTextLines(DrcAppDir::recordBatchName,
                                  recordsweepscript::batchLines(DrcAppDir::of(options),
                                                                options.getDriverType(), selection));
-        platform::RunOutcome outcome;
         // Both sweeps take a few minutes at most; the window keeps painting meanwhile but
-        // takes no input.
-        platform::waitWhilePainting([&] {
-            outcome = platform::CommandRunner::runCommandLine(recordsweepscript::commandLine(),
-                                                              recordsweepscript::recordingTimeout);
+        // takes no input. A tool ended at the time limit leaves its report like one that
+        // ended by itself (the interpreter adds why it was ended), so what it measured before
+        // the limit is still shown.
+        platform::waitWhilePainting([] {
+            platform::CommandRunner::runCommandLine(recordsweepscript::commandLine(),
+                                                    recordsweepscript::recordingTimeout);
         });
-        if (outcome.timedOut) {
-            throw std::runtime_error("The recording ran past its time limit of 10 minutes and "
-                                     "the measurement tool was ended");
-        }
     } catch (const std::exception& failure) {
         printFailure(std::cerr, failure, "RecordSweepPanel.launchRecordSweepScript");
         return;
