@@ -176,10 +176,14 @@ TEST(BatchInterpreter, FolderNamesNeverRunAsCommands) {
 
 TEST(BatchInterpreter, ATimeOutEndsTheProgramAndReturns) {
     WorkingFolder folder;
-    writeProgram(folder.filePath("slow.exe"), "#!/bin/sh\nsleep 30\n");
+    writeProgram(folder.filePath("slow.exe"), "#!/bin/sh\necho measured so far\nsleep 30\n");
     const platform::RunOutcome outcome = CommandRunner::runCommandLine(
-        "cmd.exe /c \"slow.exe 1>out.txt 2>&1\"", std::chrono::milliseconds(300));
+        "cmd.exe /c \"slow.exe 1>out.txt 2>&1\"", std::chrono::milliseconds(1000));
     EXPECT_TRUE(outcome.timedOut);
+    // The report keeps what the program wrote and says why it stopped, for the reader that
+    // goes on as if the program had ended.
+    EXPECT_EQ(QString::fromUtf8(readAll("out.txt")),
+              "measured so far\n'slow.exe' was ended: it ran past its time limit.\r\n");
 }
 
 TEST(CommandRunner, ProgramsStartedDirectlyKeepTheirArgumentsWhole) {
