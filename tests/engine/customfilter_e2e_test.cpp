@@ -56,15 +56,7 @@ protected:
     }
 
     void expectStereoFilter(const QString& name, int rate) const {
-        SCOPED_TRACE(name.toStdString());
-        const std::optional<WavInfo> wav = readWavInfo(output(name));
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->channels, 2);
-        EXPECT_EQ(wav->formatTag, 3);
-        EXPECT_EQ(wav->bitsPerSample, 32);
-        EXPECT_EQ(wav->sampleRate, rate);
-        EXPECT_GT(wav->frames, 0);
-        EXPECT_GT(wav->peak, 1e-6);
+        ::expectStereoFilter(output(name), rate);
     }
 
     QString leftDrcLine(const QString& rate) const {

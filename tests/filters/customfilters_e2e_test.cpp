@@ -55,15 +55,7 @@ protected:
     }
 
     static void expectStereoFilter(const QString& name) {
-        SCOPED_TRACE(name.toStdString());
-        const std::optional<WavInfo> wav = readWavInfo(output(name));
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->channels, 2);
-        EXPECT_EQ(wav->formatTag, 3);
-        EXPECT_EQ(wav->bitsPerSample, 32);
-        EXPECT_EQ(wav->sampleRate, 44100);
-        EXPECT_GT(wav->frames, 0);
-        EXPECT_GT(wav->peak, 1e-6);
+        ::expectStereoFilter(output(name), 44100);
     }
 
     QString drcLine(const char* batch) const {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -66,4 +68,16 @@ std::optional<WavInfo> readWavInfo(const QString& path) {
         at += 8 + size + (size & 1);
     }
     return std::nullopt;
+}
+
+void expectStereoFilter(const QString& path, int rate) {
+    SCOPED_TRACE(path.toStdString());
+    const std::optional<WavInfo> wav = readWavInfo(path);
+    ASSERT_TRUE(wav.has_value());
+    EXPECT_EQ(wav->channels, 2);
+    EXPECT_EQ(wav->formatTag, 3);
+    EXPECT_EQ(wav->bitsPerSample, 32);
+    EXPECT_EQ(wav->sampleRate, rate);
+    EXPECT_GT(wav->frames, 0);
+    EXPECT_GT(wav->peak, 1e-6);
 }

@@ -16,3 +16,7 @@ struct WavInfo {
 
 /// Reads the RIFF chunks of a WAV file; absent when it is not one.
 std::optional<WavInfo> readWavInfo(const QString& path);
+
+/// Fails the test unless the file is a stereo 32-bit float WAV filter of the rate that
+/// holds some sound.
+void expectStereoFilter(const QString& path, int rate);
