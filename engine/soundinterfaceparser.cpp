@@ -103,6 +103,22 @@ public:
         return *number;
     }
 
+    int channelCount(const QString& line, const SoundInterface& device,
+                     const QString& direction) const {
+        const int count = integerValue(line);
+        if (count > SoundInterfaceParser::channelCountLimit) {
+            throw GrammarError(QStringLiteral("Device %1 (\"%2\") reports %3 %4 channels, more "
+                                              "than any sound interface has (at most %5)")
+                                   .arg(device.getDeviceNumber())
+                                   .arg(device.getName().value_or(QString()))
+                                   .arg(count)
+                                   .arg(direction)
+                                   .arg(SoundInterfaceParser::channelCountLimit),
+                               lineNumber(), line);
+        }
+        return count;
+    }
+
 private:
     QStringList lines;
     qsizetype next = 0;
@@ -124,8 +140,9 @@ std::shared_ptr<SoundInterface> readDeviceBlock(ReportReader& report, const QStr
         return device;
     }
     device->setProbeStatusSuccessful(true);
-    device->setOutputChannels(report.integerValue(report.take()));
-    device->setInputChannels(report.integerValue(report.take()));
+    device->setOutputChannels(
+        report.channelCount(report.take(), *device, QStringLiteral("output")));
+    device->setInputChannels(report.channelCount(report.take(), *device, QStringLiteral("input")));
     for (;;) {
         const QString& line = report.take();
         if (!line.startsWith(ratesLinePrefix)) {

@@ -22,6 +22,13 @@ class SoundInterfaceParser {
 public:
     using Devices = std::vector<std::shared_ptr<SoundInterface>>;
 
+    /// More channels a direction than any sound interface has: the largest (network audio
+    /// and MADI cards) offer a few hundred, 512 at most. The "Record Sweep" tab lists every
+    /// channel as an entry of a choice, so a count of millions from a broken driver or a
+    /// hostile tool would hold the window for minutes and take gigabytes; a larger count is
+    /// read as a malformed value.
+    static constexpr int channelCountLimit = 1024;
+
     /// Runs the tool, waits for it (at most a minute) and parses its report.
     explicit SoundInterfaceParser(const Options& options);
 

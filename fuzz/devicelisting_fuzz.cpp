@@ -7,14 +7,18 @@ namespace {
 const QStringList supportedRates = {QStringLiteral("44100"), QStringLiteral("48000"),
                                     QStringLiteral("88200"), QStringLiteral("96000")};
 
-// Every listed device was probed, has channels for its list and a rate array that holds
-// supported rates only, each once, in their fixed order.
+// Every listed device was probed, has channels for its list, no more than any interface
+// has, and a rate array that holds supported rates only, each once, in their fixed order.
 void requireListable(const SoundInterfaceParser::Devices& devices, bool playback) {
     for (const auto& device : devices) {
         fuzzinput::require(device->isProbeStatusSuccessful(), "a listed device was probed");
         fuzzinput::require(playback ? device->getOutputChannels() > 0
                                     : device->getInputChannels() > 0,
                            "a listed device has channels for its list");
+        fuzzinput::require(device->getOutputChannels() <= SoundInterfaceParser::channelCountLimit &&
+                               device->getInputChannels() <=
+                                   SoundInterfaceParser::channelCountLimit,
+                           "a listed device has no more channels than any interface");
         const auto& rates = device->getSupportedSampleRates();
         fuzzinput::require(rates.has_value(), "a listed device has a rate array");
         qsizetype next = 0;

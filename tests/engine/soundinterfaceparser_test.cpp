@@ -129,6 +129,13 @@ TEST(SoundInterfaceParser, ReadsTheListingGrammar) {
          duplex + "Device: #4#\nName = X\nProbe status = ok\nOutput channels = two\n" +
              block(5, "Mic", 0, 1, "48000"),
          {duplexSeen}, {duplexSeen}, "", true},
+        {"channel counts up to 1024 are read", block(4, "Router", 1024, 1024, "44100"),
+         {"#4 'Router' 1024/1024 [44100]"}, {"#4 'Router' 1024/1024 [44100]"}, "", false},
+        {"an output count beyond any interface's",
+         duplex + block(4, "Flood", 2000000000, 2, "44100") + block(5, "Mic", 0, 1, "48000"),
+         {duplexSeen}, {duplexSeen}, "", true},
+        {"an input count beyond any interface's", duplex + block(4, "Flood", 2, 1025, "44100"),
+         {duplexSeen}, {duplexSeen}, "", true},
         {"a positional line without a value", duplex + "Device: #4#\nName\n", {duplexSeen},
          {duplexSeen}, "", true},
         {"a rates line without a value",
@@ -152,6 +159,13 @@ TEST(SoundInterfaceParser, ReadsTheListingGrammar) {
             EXPECT_EQ(parsed.err, "");
         }
     }
+}
+
+TEST(SoundInterfaceParser, NamesTheDeviceAndTheCountItRefuses) {
+    const ParsedReport parsed = parse(block(7, "Flood", 2, 2000000000, "44100"));
+    EXPECT_NE(parsed.err.find("Device 7 (\"Flood\") reports 2000000000 input channels"),
+              std::string::npos)
+        << parsed.err;
 }
 
 TEST(SoundInterfaceParser, ADeviceInBothListsIsOneObject) {
