@@ -433,9 +433,13 @@ void RecordSweepPanel::launchRecordSweepScript() {
 void RecordSweepPanel::parseSweepResultsFile() {
     QStringList lines;
     try {
-        lines = platform::readTextLines(DrcAppDir::recordReportName);
-    } catch (const std::exception&) {
+        // Read on the GUI thread: a tool that floods its report must not hold the window.
+        lines = platform::readToolReport(DrcAppDir::recordReportName);
+    } catch (const platform::FileOpenError&) {
         std::cout << "Record sweep results file not found" << std::endl;
+        return;
+    } catch (const std::exception& failure) {
+        printFailure(std::cerr, failure, "RecordSweepPanel.parseSweepResultsFile");
         return;
     }
     const SweepReport report = SweepReport::read(lines);

@@ -15,10 +15,6 @@ namespace {
 // The listing runs on the GUI thread; a tool that hangs must not freeze the window for good.
 constexpr std::chrono::seconds listingTimeout{60};
 
-// Far beyond any real listing; a tool that floods its report must not flood memory
-// and the console with it.
-constexpr qint64 reportSizeLimit = 1 << 20;
-
 const QString deviceLinePrefix = QStringLiteral("Device:");
 const QString ratesLinePrefix = QStringLiteral("Supported sample rates");
 
@@ -187,18 +183,14 @@ SoundInterfaceParser SoundInterfaceParser::fromReport(const QString& reportPathT
 }
 
 void SoundInterfaceParser::parseResultsFile(const QString& reportPathText) {
-    platform::TextLines read;
+    QStringList lines;
     try {
-        read = platform::readTextLines(reportPathText, reportSizeLimit);
-    } catch (const std::exception&) {
+        lines = platform::readToolReport(reportPathText);
+    } catch (const platform::FileOpenError&) {
         std::cout << "Input file not found" << std::endl;
         return;
     }
-    if (read.cut) {
-        std::cerr << reportPathText.toStdString() << " is too long: only its first "
-                  << reportSizeLimit << " bytes were read" << std::endl;
-    }
-    ReportReader report(std::move(read.lines));
+    ReportReader report(std::move(lines));
     try {
         while (!report.atEnd()) {
             const QString& line = report.take();

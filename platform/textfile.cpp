@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <iostream>
 
 namespace platform {
 
@@ -71,7 +72,7 @@ void openForReading(QFile& file, const QString& pathText) {
             QStringLiteral("%1 (No such file or directory)").arg(pathText).toStdString());
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error(
+        throw FileOpenError(
             QStringLiteral("%1 (%2)").arg(pathText, file.errorString()).toStdString());
     }
 }
@@ -98,6 +99,12 @@ TextLines readTextLines(const QString& pathText, qint64 maxBytes) {
     QByteArray bytes;
     while (bytes.size() <= maxBytes) {
         const QByteArray piece = file.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 65536));
+        if (file.error() != QFileDevice::NoError) {
+            // Not the end of the report: what was read so far would pass for all of it.
+            throw std::runtime_error(QStringLiteral("%1 cannot be read (%2)")
+                                         .arg(pathText, file.errorString())
+                                         .toStdString());
+        }
         if (piece.isEmpty()) {
             break;
         }
@@ -114,6 +121,15 @@ TextLines readTextLines(const QString& pathText, qint64 maxBytes) {
     }
     read.lines = decodeLines(bytes);
     return read;
+}
+
+QStringList readToolReport(const QString& pathText) {
+    TextLines read = readTextLines(pathText, toolReportSizeLimit);
+    if (read.cut) {
+        std::cerr << pathText.toStdString() << " is too long: only its first "
+                  << toolReportSizeLimit << " bytes were read" << std::endl;
+    }
+    return std::move(read.lines);
 }
 
 QString trimmedText(const QString& text) {

@@ -9,11 +9,17 @@
 
 namespace platform {
 
-/// A file that does not exist, told apart from other read failures because several
-/// callers print their own fixed text for it.
-class FileNotFoundError : public std::runtime_error {
+/// A file that cannot be opened for reading, missing or unreadable, told apart from a
+/// failure while reading because callers print their own fixed text for it.
+class FileOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file that does not exist.
+class FileNotFoundError : public FileOpenError {
+public:
+    using FileOpenError::FileOpenError;
 };
 
 /// Writes all bytes to a file opened unbuffered. A write that stops short (a disk that
@@ -29,7 +35,8 @@ void writeTextLines(const QString& pathText, const QStringList& lines);
 /// Reads a text file in the platform's default character encoding and splits it at
 /// CR LF, LF or a lone CR. A final line without terminator counts; a terminator at the
 /// very end does not start another line. Throws FileNotFoundError when the file does not
-/// exist and std::runtime_error when it cannot be read.
+/// exist, FileOpenError when it cannot be opened and std::runtime_error when it cannot be
+/// read.
 QStringList readTextLines(const QString& pathText);
 
 /// The lines of a file read up to a limit, and whether the file went on beyond it.
@@ -41,6 +48,15 @@ struct TextLines {
 /// As readTextLines, reading at most maxBytes: for output of outside tools, which can be
 /// of any size. When the file is longer, only the lines that end within the limit count.
 TextLines readTextLines(const QString& pathText, qint64 maxBytes);
+
+/// How much of an outside tool's report is read: far beyond any real device listing or
+/// recording report, so that a tool that floods its report floods neither memory nor the
+/// console, nor holds the window that waits for it.
+constexpr qint64 toolReportSizeLimit = 1 << 20;
+
+/// The lines of a report an outside tool wrote, read up to toolReportSizeLimit; says on
+/// standard error when the report went on beyond it. Throws as readTextLines.
+QStringList readToolReport(const QString& pathText);
 
 /// The text without the characters with codes up to 32 (blanks and control characters) at
 /// either end, as lines of the outside programs' reports are trimmed.

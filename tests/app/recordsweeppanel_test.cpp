@@ -28,7 +28,8 @@ namespace {
 const char* fakeTool = R"sh(#!/bin/sh
 # Stand-in for the measurement tool. "-l" prints "listing.txt" from beside it; a sweep notes
 # its arguments in "calls.txt", writes its output file, prints "<output file>.report" and,
-# when "lose-report" names a file, puts a folder in its place after the right sweep.
+# when "lose-report" names a file, puts a folder in its place after the right sweep; when
+# "break-report" names one, a link to a file that opens but cannot be read.
 here=$(dirname "$0")
 if [ "$1" = "-l" ]; then
     cat "$here/listing.txt" 2>/dev/null
@@ -40,6 +41,10 @@ cat "$here/$1.report" 2>/dev/null
 if [ -f "$here/lose-report" ] && [ "${1#Right}" != "$1" ]; then
     rm -f "$(cat "$here/lose-report")"
     mkdir "$(cat "$here/lose-report")"
+fi
+if [ -f "$here/break-report" ] && [ "${1#Right}" != "$1" ]; then
+    rm -f "$(cat "$here/break-report")"
+    ln -s /proc/self/mem "$(cat "$here/break-report")"
 fi
 exit 0
 )sh";
@@ -420,6 +425,20 @@ TEST_F(RecordSweepTab, EachRecordingShowsItsOwnReport) {
                       folder.filePath("recordSweepOutput.txt").toUtf8());
          },
          keptLeft, keptRight, "Record sweep results file not found\n", "", 2},
+        {"a report that opens but cannot be read",
+         [this] {
+             writeAll(measurement("break-report"),
+                      folder.filePath("recordSweepOutput.txt").toUtf8());
+         },
+         keptLeft, keptRight, "", "recordSweepOutput.txt cannot be read", 2},
+        {"a flooding report is read up to a limit",
+         [this] {
+             // 2 MB of output after the left sweep's peak; the right one's lies beyond.
+             setReports(peakLine("-5.0") + "\n" + QString(99, 'x').append('\n').repeated(20000),
+                        peakLine("-6.0"));
+         },
+         "Left channel peak: -5.0 db|0,124,0", keptRight, "",
+         "recordSweepOutput.txt is too long: only its first 1048576 bytes were read", 2},
         {"the batch file cannot be written",
          [] {
              QFile::remove("PellwickRecordSweep.bat");
@@ -432,6 +451,8 @@ TEST_F(RecordSweepTab, EachRecordingShowsItsOwnReport) {
         QDir().rmdir("PellwickRecordSweep.bat");
         QDir().rmdir("recordSweepOutput.txt");
         QFile::remove(measurement("lose-report"));
+        QFile::remove(measurement("break-report"));
+        QFile::remove("recordSweepOutput.txt");
         QFile::remove(measurement("calls.txt"));
         setReports(peakLine("-12.5"), peakLine("-14.0"));
         chooseDuplex();
@@ -452,6 +473,7 @@ TEST_F(RecordSweepTab, EachRecordingShowsItsOwnReport) {
         if (!c.err.empty()) {
             EXPECT_NE(console.err().find(c.err), std::string::npos) << console.err();
         }
+        EXPECT_LE(console.out().size(), std::size_t(1) << 20);
         EXPECT_EQ(console.out().find("oops"), std::string::npos);
         EXPECT_EQ(console.out().find("last line"), std::string::npos);
         EXPECT_EQ(readAll(measurement("calls.txt")).count('\n'), 2 + c.sweeps);

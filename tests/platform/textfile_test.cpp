@@ -1,6 +1,9 @@
 #include "testfolder.h"
 #include "textfile.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 
@@ -36,6 +39,25 @@ TEST(TextFile, AMissingFileIsToldApart) {
     EXPECT_THROW(platform::readTextLines("missing.txt"), platform::FileNotFoundError);
     writeAll(folder.filePath("sub\\x.txt").replace('\\', '/'), "x\r\ny");
     EXPECT_EQ(platform::readTextLines("sub\\x.txt"), QStringList({"x", "y"}));
+}
+
+TEST(TextFile, AReportThatCannotBeOpenedIsToldApartFromOneThatCannotBeRead) {
+    WorkingFolder folder;
+    QDir().mkdir("folder.txt");
+    EXPECT_THROW(platform::readToolReport("missing.txt"), platform::FileNotFoundError);
+    EXPECT_THROW(platform::readToolReport("folder.txt"), platform::FileOpenError);
+    // Opens, but reading its first page fails: what was read must not pass for the report.
+    ASSERT_TRUE(QFile::link("/proc/self/mem", "unreadable.txt"));
+    try {
+        platform::readToolReport("unreadable.txt");
+        ADD_FAILURE() << "read";
+    } catch (const platform::FileOpenError&) {
+        ADD_FAILURE() << "taken for a file that cannot be opened";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("unreadable.txt cannot be read"),
+                  std::string::npos)
+            << failure.what();
+    }
 }
 
 TEST(TextFile, EveryLineEndMakesALineWhateverTheBytes) {
