@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,6 +43,36 @@ long long saturated(double whole) {
     return static_cast<long long>(whole);
 }
 
+// The power of ten of the first significant digit of a decimal text that holds one ("0.05"
+// gives -2, "120e-5" gives -3), saturating far beyond any type's range. A number out of a
+// type's range is too large exactly when this is positive: neither the exponent's sign nor
+// the digits alone tell, as "1" followed by 400 zeros and "e-5" shows.
+long long leadingDigitPower(const std::string& digits) {
+    const std::size_t exponentAt = digits.find_first_of("eE");
+    const std::string mantissa = digits.substr(0, exponentAt);
+    long long exponent = 0;
+    if (exponentAt != std::string::npos) {
+        constexpr long long bound = 1LL << 40; // no number of digits reaches this
+        std::size_t i = exponentAt + 1;
+        const bool negative = digits[i] == '-';
+        if (digits[i] == '-' || digits[i] == '+') {
+            ++i;
+        }
+        for (; i < digits.size(); ++i) {
+            exponent = std::min(exponent * 10 + (digits[i] - '0'), bound);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) {
+        return std::numeric_limits<long long>::min(); // zero is as small as it gets
+    }
+    const long long place = first < point ? static_cast<long long>(point - first - 1)
+                                          : -static_cast<long long>(first - point);
+    return exponent + place;
+}
+
 template <typename T> std::optional<T> parseDecimal(const QString& text) {
     static const QRegularExpression grammar(QStringLiteral(
         "^([+-]?)(?:(NaN)|(Infinity)|((?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE]([+-]?)[0-9]+)?))$"));
@@ -63,7 +94,7 @@ template <typename T> std::optional<T> parseDecimal(const QString& text) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Too large for the type is infinite, too small is zero.
-        value = match.captured(5) == QLatin1String("-") ? T(0) : infinity;
+        value = leadingDigitPower(digits) > 0 ? infinity : T(0);
     } else if (error != std::errc() || end != digits.data() + digits.size()) {
         return std::nullopt;
     }

@@ -60,26 +60,55 @@ TEST(NumberText, WholeNumbersOutOfRangeSaturate) {
 TEST(NumberText, ReadsDecimalNumbersAsJavasParsersDo) {
     const double nan = std::nan("");
     const double inf = INFINITY;
+    // Beyond the range, the magnitude decides, not the exponent's sign.
+    const QString zeros(400, QLatin1Char('0'));
     const struct {
-        const char* text;
+        QString text;
         std::optional<double> value;
     } cases[] = {
-        {"-12.5", -12.5}, {"\t-3 ", -3.0}, {"+5", 5.0},  {"1.", 1.0},   {".5", 0.5},
-        {"-1e1", -10.0},  {"2E-1", 0.2},   {"NaN", nan}, {"-NaN", nan}, {"9e999", inf},
-        {"", {}},         {"-", {}},       {"1,5", {}},  {"--1", {}},   {"0x10", {}},
-        {"nan", {}},      {"1e", {}},      {"12dB", {}}, {"1 2", {}},   {"Inf", {}},
+        {"-12.5", -12.5},
+        {"\t-3 ", -3.0},
+        {"+5", 5.0},
+        {"1.", 1.0},
+        {".5", 0.5},
+        {"-1e1", -10.0},
+        {"2E-1", 0.2},
+        {"NaN", nan},
+        {"-NaN", nan},
+        {"9e999", inf},
+        {"-9e999", -inf},
+        {"1e-999", 0.0},
+        {"0." + zeros + "1", 0.0},
+        {"-0." + zeros + "1", -0.0},
+        {"1" + zeros + "e-5", inf},
+        {"0.0001" + zeros + "e-5", 1e-9},
+        {"1e-99999999999999999999999", 0.0},
+        {"0.01e99999999999999999999999", inf},
+        {"0e99999", 0.0},
+        {"", {}},
+        {"-", {}},
+        {"1,5", {}},
+        {"--1", {}},
+        {"0x10", {}},
+        {"nan", {}},
+        {"1e", {}},
+        {"12dB", {}},
+        {"1 2", {}},
+        {"Inf", {}},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = numbertext::parseDouble(c.text);
-        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text.toStdString();
         if (value && std::isnan(*c.value)) {
-            EXPECT_TRUE(std::isnan(*value)) << c.text;
+            EXPECT_TRUE(std::isnan(*value)) << c.text.toStdString();
         } else if (value) {
-            EXPECT_EQ(*value, *c.value) << c.text;
+            EXPECT_EQ(*value, *c.value) << c.text.toStdString();
         }
     }
     // Single precision rounds the decimal text itself, and overflows sooner.
     EXPECT_EQ(numbertext::parseFloat("0.1"), 0.1F);
     EXPECT_EQ(numbertext::parseFloat("1e39"), INFINITY);
     EXPECT_EQ(numbertext::parseFloat("-1e-50"), -0.0F);
+    EXPECT_EQ(numbertext::parseFloat("1" + QString(45, QLatin1Char('0')) + "e-5"), INFINITY);
+    EXPECT_EQ(numbertext::parseFloat("0." + QString(60, QLatin1Char('0')) + "1e5"), 0.0F);
 }
