@@ -20,8 +20,6 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include <iostream>
-
 namespace {
 
 // A menu item of the window whose every activation goes to its own listener.
@@ -75,12 +73,8 @@ public:
             // Taken as chosen: whether the tools lie there shows at their next run.
             window.options->setRoomCorrectionRoot(QDir(chosen.first()));
             // A path no command line can carry would fail every run; say so now.
-            try {
-                platform::requireFitsOnCommandLine(
-                    window.options->getRoomCorrectionRootPath().value_or(QString()));
-            } catch (const platform::UnfitPathError& unfit) {
-                std::cerr << unfit.what() << std::endl;
-            }
+            platform::warnUnlessFitsOnCommandLine(
+                window.options->getRoomCorrectionRootPath().value_or(QString()));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "miccalibration.h"
 
+#include "nativepath.h"
 #include "options.h"
 
 namespace miccalibration {
@@ -30,6 +31,8 @@ Controls afterTicking(Options& options, const std::optional<QFileInfo>& approved
     if (approved) {
         options.setUseMicCompensationFile(true);
         options.setMicCompensationFile(*approved);
+        // A path no command line can carry would fail every run; say so now.
+        platform::warnUnlessFitsOnCommandLine(options.getMicCompensationFilePath().value_or(""));
     } else if (options.getMicCompensationFilePath()) {
         options.setUseMicCompensationFile(true);
     } else {

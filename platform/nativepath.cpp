@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <iostream>
+
 namespace platform {
 
 QString nativePath(const QString& pathText) {
@@ -19,6 +21,11 @@ QString pathTextOf(const QString& path) {
 }
 
 bool fitsOnCommandLine(const QString& pathText) {
+#ifndef Q_OS_WIN
+    if (pathText.contains(QLatin1Char('\\'))) {
+        return false;
+    }
+#endif
     return !pathText.contains(QLatin1Char('"')) && !pathText.contains(QLatin1Char('\r')) &&
            !pathText.contains(QLatin1Char('\n'));
 }
@@ -32,10 +39,18 @@ void requireFitsOnCommandLine(const QString& pathText) {
     shown.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     throw UnfitPathError(
-        QStringLiteral("The path %1 holds a double quote or a line break, which no command line "
-                       "can carry: nothing is run with it.")
+        QStringLiteral("The path %1 holds a double quote, a line break or a backslash in a name, "
+                       "which no command line can carry: nothing is run with it.")
             .arg(shown)
             .toStdString());
+}
+
+void warnUnlessFitsOnCommandLine(const QString& pathText) {
+    try {
+        requireFitsOnCommandLine(pathText);
+    } catch (const UnfitPathError& unfit) {
+        std::cerr << unfit.what() << std::endl;
+    }
 }
 
 } // namespace platform

@@ -219,23 +219,29 @@ TEST(MainWindow, TheDirectoryDialogStoresOnlyAnApprovedFolder) {
 }
 
 TEST(MainWindow, AFolderNoCommandLineCanCarryIsReportedWhenChosen) {
-    WorkingFolder folder;
-    const QString chosen = folder.filePath("x\" y");
-    ASSERT_TRUE(QDir().mkpath(chosen));
-    Velmora window;
-    const platform::ModalAnswerer previous = platform::setModalAnswerer([&](QDialog& dialog) {
-        // Opened in the folder itself, as a user who went into it.
-        dynamic_cast<QFileDialog&>(dialog).setDirectory(chosen);
-        return int(QDialog::Accepted);
-    });
-    Capture err(std::cerr);
-    item(window, "Options", "Set DRC Application Directory")->trigger();
-    platform::setModalAnswerer(previous);
-    EXPECT_NE(err.text().find("The path " + platform::pathTextOf(chosen).toStdString() +
-                              " holds a double quote or a line break"),
-              std::string::npos)
-        << err.text();
-    window.close();
+    QStringList names = {"x\" y"};
+#ifndef Q_OS_WIN
+    names.append("in\\..\\..\\esc"); // a backslash is part of a name here
+#endif
+    for (const QString& name : names) {
+        WorkingFolder folder;
+        const QString chosen = folder.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(chosen));
+        Velmora window;
+        const platform::ModalAnswerer previous = platform::setModalAnswerer([&](QDialog& dialog) {
+            // Opened in the folder itself, as a user who went into it.
+            dynamic_cast<QFileDialog&>(dialog).setDirectory(chosen);
+            return int(QDialog::Accepted);
+        });
+        Capture err(std::cerr);
+        item(window, "Options", "Set DRC Application Directory")->trigger();
+        platform::setModalAnswerer(previous);
+        EXPECT_NE(err.text().find("The path " + platform::pathTextOf(chosen).toStdString() +
+                                  " holds a double quote, a line break or a backslash in a name"),
+                  std::string::npos)
+            << err.text();
+        window.close();
+    }
 }
 
 // The program as the start command runs it: asked by the system to end, it closes its

@@ -1,5 +1,6 @@
 // The "Generate Standard Filters" tab driven by clicks: what its controls show, when its
 // button may be pressed, the calibration box, and runs against a stand-in DRC.
+#include "capture.h"
 #include "filterrunpanel.h"
 #include "guitest.h"
 #include "guithreadpanel.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 
 using namespace standardtab;
@@ -437,6 +439,37 @@ TEST_F(StandardTabRun, ACalibrationFileNameReachesDrcUnchanged) {
     EXPECT_EQ(QDir(folder.path()).entryList({"injected*"}), QStringList());
     EXPECT_EQ(QDir(sample("")).entryList({"injected*"}), QStringList());
 }
+
+#ifndef Q_OS_WIN
+// A backslash is part of a name here, but a separator in a path text: "sub\..\decoy.txt"
+// would hand DRC the decoy beside it. Reported when chosen, refused at every run.
+TEST_F(StandardTabRun, ACalibrationFileWithABackslashInItsNameIsRefused) {
+    QDir().mkpath(folder.filePath("sub"));
+    writeAll(folder.filePath("decoy.txt"), "20 0.0\n");
+    const QString chosen = folder.filePath("sub\\..\\decoy.txt");
+    writeAll(chosen, "20 0.0\n");
+    const platform::ModalAnswerer previous = platform::setModalAnswerer([&](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(chosen);
+        return QDialog::Accepted;
+    });
+    const std::string refusal = "The path " + chosen.toStdString() +
+                                " holds a double quote, a line break or a backslash in a name";
+    {
+        Capture err(std::cerr);
+        click(control<QCheckBox>(*tab, "chkMicCompensation"));
+        EXPECT_NE(err.text().find(refusal), std::string::npos) << err.text();
+    }
+    platform::setModalAnswerer(previous);
+    tickOnly(*tab, {"chkSoft"});
+    Capture err(std::cerr);
+    click(button(*tab));
+    waitForRuns(*tab, 60000);
+    EXPECT_NE(err.text().find(refusal), std::string::npos) << err.text();
+    EXPECT_EQ(drcArguments(), QStringList());
+    EXPECT_EQ(filters(), QStringList());
+    EXPECT_EQ(status(*tab)->text(), "Status: Finished generating filters; failed: soft");
+}
+#endif
 
 } // namespace
 

@@ -11,12 +11,19 @@ TEST(NativePath, BackslashesBecomeSlashesOffWindows) {
 #endif
 }
 
-TEST(NativePath, OnlyQuotesAndLineBreaksKeepAPathOffTheCommandLine) {
+TEST(NativePath, OnlyQuotesLineBreaksAndBackslashesInNamesKeepAPathOffTheCommandLine) {
+#ifdef Q_OS_WIN
+    constexpr bool separator = true;
+#else
+    constexpr bool separator = false; // a backslash there is part of a name
+#endif
     const struct {
         const char* path;
         bool fits;
     } cases[] = {
-        {"C:\\Room Correction & Co\\drc", true},
+        {"C:\\Room Correction & Co\\drc", separator},
+        {"/tmp/in\\..\\..\\esc", separator},
+        {"/tmp/Room Correction & Co/drc", true},
         {"/tmp/a;b$(c)`d`%e%^f!g'h", true},
         {"/tmp/x\" 1>\\tmp\\victim z", false},
         {"/tmp/x\ncalc.exe", false},

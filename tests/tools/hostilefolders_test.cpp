@@ -1,7 +1,7 @@
 // DRC application directories whose names hold the characters that command interpreters
-// and shells treat as syntax: the device listing (the real measurement tool) and a filter
-// run (a stand-in DRC, the real SoX) either work in them or refuse them, and nothing is
-// ever created or run outside the folder.
+// and shells treat as syntax, or path texts as separators: the device listing (the real
+// measurement tool) and a filter run (a stand-in DRC, the real SoX) either work in them or
+// refuse them, and nothing is ever created or run outside the folder.
 #include "capture.h"
 #include "drcprocessor.h"
 #include "fakedrc.h"
@@ -36,8 +36,12 @@ const QString victim = QDir::temp().filePath("velmora-hostile-victim");
 struct Folder {
     const char* what;
     QString name;
-    bool fits; // holds no double quote and no line break
+    bool fits; // holds no double quote, no line break and, off Windows, no backslash
 };
+
+// A folder named "..\..\esc" in "drc/in": taken for separators, its backslashes lead two
+// levels up, to "esc" beside "drc", where a DRC application directory of its own waits.
+const QString escapeName = QStringLiteral("in/..\\..\\esc");
 
 } // namespace
 
@@ -57,6 +61,10 @@ TEST(HostileFolderNames, EitherWorkOrAreRefusedAndNothingRunsOutside) {
         {"double quote", "x\" y", false},
         {"line feed and a command", "x\ntouch canary", false},
         {"carriage return", "x\rtouch canary", false},
+#ifndef Q_OS_WIN
+        {"backslashes leading out of the folder", escapeName, false},
+        {"a backslash", "a\\b", false},
+#endif
     };
     QFile::remove(victim);
     for (const Folder& f : folders) {
@@ -66,6 +74,14 @@ TEST(HostileFolderNames, EitherWorkOrAreRefusedAndNothingRunsOutside) {
         assembleAppDir(root, {"--rec-imp", VELMORA_REC_IMP, "--simulated"});
         installFakeDrc(root);
         syntheticroom::writeImpulseResponsePair(root + "/drc-3.2.3/sample", 44100);
+        // A complete directory where the backslashes would lead, so that nothing fails
+        // there for want of a tool or a file.
+        const QString escape = work.filePath("esc");
+        if (f.name == escapeName) {
+            assembleAppDir(escape, {"--rec-imp", VELMORA_REC_IMP, "--simulated"});
+            installFakeDrc(escape);
+            syntheticroom::writeImpulseResponsePair(escape + "/drc-3.2.3/sample", 44100);
+        }
 
         Options options;
         options.setRoomCorrectionRoot(QDir(root));
@@ -83,7 +99,8 @@ TEST(HostileFolderNames, EitherWorkOrAreRefusedAndNothingRunsOutside) {
         if (f.fits) {
             EXPECT_EQ(panel.lastStatus(), "Finished generating filters");
         } else {
-            const std::string refusal = "holds a double quote or a line break";
+            const std::string refusal =
+                "holds a double quote, a line break or a backslash in a name";
             EXPECT_NE(listingConsole.err().find(refusal), std::string::npos);
             EXPECT_NE(runConsole.err().find(refusal), std::string::npos);
             EXPECT_EQ(panel.lastStatus(), "Finished generating filters; failed: soft");
@@ -92,6 +109,8 @@ TEST(HostileFolderNames, EitherWorkOrAreRefusedAndNothingRunsOutside) {
             EXPECT_FALSE(QFile::exists(work.filePath("PellwickRunDRCLeftsoft_44100.bat")));
         }
         EXPECT_FALSE(QFile::exists(victim));
+        EXPECT_FALSE(QFile::exists(escape + "/drc-3.2.3/sample/VelmoraCustomizedPoints.txt"));
+        EXPECT_FALSE(QFile::exists(escape + "/ConvolverFilters/Stereo44100SOFT.wav"));
         QDirIterator made(work.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (made.hasNext()) {
             EXPECT_NE(QFileInfo(made.next()).fileName(), "canary");
