@@ -12,7 +12,14 @@ if [ "${1:-}" = "--tests" ]; then
     cmake --build build
 else
     bash tools/install-packages.sh
-    # An earlier test build keeps its setting; a fresh one builds no tests.
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build --target Velmora rec_imp
+    # An earlier test build keeps its setting; a fresh one builds no tests. Once configured,
+    # the build configures itself again when a CMake file changes.
+    if [ ! -f build/build.ninja ]; then
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    # Quiet when all is up to date: the build's output shows only when something is rebuilt.
+    plan=$(ninja -C build -n Velmora rec_imp)
+    if ! grep -qx 'ninja: no work to do.' <<<"$plan"; then
+        cmake --build build --target Velmora rec_imp
+    fi
 fi
