@@ -1,7 +1,7 @@
 #include "recordsweepscript.h"
 
+#include "commandrunner.h"
 #include "drcappdir.h"
-#include "drcrunsteps.h"
 #include "soundinterface.h"
 
 namespace recordsweepscript {
@@ -40,7 +40,8 @@ QStringList batchLines(const DrcAppDir& appDir, std::optional<InterfaceDriverTyp
 }
 
 QString commandLine() {
-    return drcrun::batchCommandLine(DrcAppDir::recordBatchName, DrcAppDir::recordReportName);
+    return platform::CommandRunner::interpreterCommandLine(DrcAppDir::recordBatchName,
+                                                           DrcAppDir::recordReportName);
 }
 
 QStringList commonSampleRates(const SoundInterface& playback, const SoundInterface& recording) {

@@ -106,16 +106,11 @@ QStringList batchFileLines(const DrcAppDir& dir, const QString& calibration,
                 QLatin1Char('"')};
 }
 
-QString batchCommandLine(const QString& batchName, const QString& logName) {
-    return QStringLiteral("cmd.exe /c \"") + batchName + QStringLiteral(" 1>") + logName +
-           QStringLiteral(" 2>&1\"");
-}
-
 void runChannel(const DrcAppDir& dir, const QString& calibration, const ChannelJob& job) {
     const QString batch = DrcAppDir::drcBatchName(job.speaker, job.typeName, job.rate);
     platform::writeTextLines(batch, batchFileLines(dir, calibration, job));
-    platform::CommandRunner::runCommandLine(
-        batchCommandLine(batch, DrcAppDir::drcLogName(job.speaker, job.typeName, job.rate)));
+    platform::CommandRunner::runCommandLine(platform::CommandRunner::interpreterCommandLine(
+        batch, DrcAppDir::drcLogName(job.speaker, job.typeName, job.rate)));
 }
 
 QString parseResultsFileForImpulseCenter(const QString& logName) {

@@ -47,9 +47,6 @@ struct ChannelJob {
 /// move the channel filter into the output folder.
 QStringList batchFileLines(const DrcAppDir& dir, const QString& calibration, const ChannelJob& job);
 
-/// "cmd.exe /c "BATCH 1>LOG 2>&1"".
-QString batchCommandLine(const QString& batchName, const QString& logName);
-
 /// Writes the channel's batch file in the working directory, runs it with its output in
 /// its log and waits for it. Throws when the batch file cannot be written or run.
 void runChannel(const DrcAppDir& dir, const QString& calibration, const ChannelJob& job);

@@ -156,9 +156,11 @@ std::shared_ptr<SoundInterface> readDeviceBlock(ReportReader& report, const QStr
 } // namespace
 
 QString SoundInterfaceParser::listingCommandLine(const Options& options) {
-    return QStringLiteral("cmd.exe /c \"\"") +
-           DrcAppDir::of(options).measurementTool(options.getDriverType()) +
-           QStringLiteral("\" -l 1>") + DrcAppDir::listingReportName + QStringLiteral(" 2>&1\"");
+    // The tool's path in quotes of its own: the DRC application directory may hold blanks.
+    return platform::CommandRunner::interpreterCommandLine(
+        QLatin1Char('"') + DrcAppDir::of(options).measurementTool(options.getDriverType()) +
+            QStringLiteral("\" -l"),
+        DrcAppDir::listingReportName);
 }
 
 SoundInterfaceParser::SoundInterfaceParser(const Options& options) {

@@ -43,6 +43,11 @@ RunOutcome startAndWait(QProcess& process, std::chrono::milliseconds timeout, co
 
 } // namespace
 
+QString CommandRunner::interpreterCommandLine(const QString& command, const QString& outputFile) {
+    return QStringLiteral("cmd.exe /c \"") + command + QStringLiteral(" 1>") + outputFile +
+           QStringLiteral(" 2>&1\"");
+}
+
 RunOutcome CommandRunner::runCommandLine(const QString& commandLine,
                                          std::chrono::milliseconds timeout) {
 #ifdef Q_OS_WIN

@@ -18,6 +18,10 @@ class CommandRunner {
 public:
     static constexpr std::chrono::milliseconds noTimeout{-1};
 
+    /// The interpreter command line that runs a command with both its output streams in a
+    /// file of the working directory: "cmd.exe /c "COMMAND 1>FILE 2>&1"".
+    static QString interpreterCommandLine(const QString& command, const QString& outputFile);
+
     /// Runs one interpreter command line and waits for it. Throws std::runtime_error
     /// when it cannot be started at all (unreadable text, redirection file that cannot
     /// be created). A time-out ends the program and returns normally.

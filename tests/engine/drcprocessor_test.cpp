@@ -1,4 +1,5 @@
 #include "capture.h"
+#include "commandrunner.h"
 #include "drcappdir.h"
 #include "drcprocessor.h"
 #include "drcrunsteps.h"
@@ -40,9 +41,9 @@ TEST(DrcBatchFiles, StandardChannelsExactly) {
                        "--BCImpulseCenter=4410 soft44100.drc",
                    "move /y RightSpeaker44100SOFT.pcm \"C:\\Room Correction\\ConvolverFilters\""}));
 
-    EXPECT_EQ(
-        drcrun::batchCommandLine("PellwickRunDRCLefterb_96000.bat", "drcOutputLeft96000erb.txt"),
-        "cmd.exe /c \"PellwickRunDRCLefterb_96000.bat 1>drcOutputLeft96000erb.txt 2>&1\"");
+    EXPECT_EQ(platform::CommandRunner::interpreterCommandLine("PellwickRunDRCLefterb_96000.bat",
+                                                              "drcOutputLeft96000erb.txt"),
+              "cmd.exe /c \"PellwickRunDRCLefterb_96000.bat 1>drcOutputLeft96000erb.txt 2>&1\"");
 }
 
 TEST(DrcAppDir, NamesAndPathsOfTheDirectoryAndTheWorkingDirectory) {
