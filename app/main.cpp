@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-
 int main(int argc, char* argv[]) {
     // Velmora takes no arguments; Qt reads its own platform options, if any.
     QApplication application(argc, argv);
@@ -35,14 +31,10 @@ int main(int argc, char* argv[]) {
                          }
                      });
     const int status = application.exec();
-    // A filter run still going is abandoned, but not the outside programs it started:
-    // DRC would otherwise run on, and the run would start its next step while we end.
-    platform::ProcessGroup::endAll();
-    // The settings are saved by now. Ending here, before anything is torn down, keeps the
-    // abandoned run's thread from running on into objects that the application's and the
-    // statics' destruction have already taken apart.
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(status);
+    // The settings are saved by now. A filter run still going is abandoned, but not the
+    // outside programs it started: DRC would otherwise run on, and the run would start its
+    // next step while we end. Ending before anything is torn down keeps the abandoned run's
+    // thread from running on into objects that the application's and the statics'
+    // destruction have already taken apart.
+    platform::ProcessGroup::endProgram(status);
 }

@@ -8,10 +8,7 @@
 #include <QThread>
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 
 namespace platform {
@@ -86,11 +83,7 @@ void waitWhilePainting(const std::function<void()>& work) {
         // The loop ended without the work: the application was told to end. A status below
         // 0 means it had been told so before this wait began; this program ends only with 0.
         // The tool waited for ends with the program, as at any other end.
-        ProcessGroup::endAll();
-        std::cout.flush();
-        std::cerr.flush();
-        std::fflush(nullptr);
-        std::_Exit(exitStatus < 0 ? 0 : exitStatus);
+        ProcessGroup::endProgram(exitStatus < 0 ? 0 : exitStatus);
     }
     thread->wait();
     if (failure) {

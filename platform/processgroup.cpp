@@ -7,6 +7,9 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <unistd.h>
 #endif
 
@@ -91,6 +94,14 @@ void ProcessGroup::endAll() {
     for (const qint64 leader : r.leaders) {
         endGroup(leader);
     }
+}
+
+void ProcessGroup::endProgram(int status) {
+    endAll();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace platform

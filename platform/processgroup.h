@@ -29,6 +29,11 @@ public:
     /// program: a filter run still going must not leave DRC behind, nor start its next step.
     static void endAll();
 
+    /// Ends the program with the status at once: every outside program still running first
+    /// (endAll()), then the console flushed, then the process, without tearing anything
+    /// down, so that a thread still at work cannot run on into objects already destroyed.
+    [[noreturn]] static void endProgram(int status);
+
 private:
     QProcess& process;
     qint64 leader = 0;
