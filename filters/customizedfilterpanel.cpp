@@ -6,6 +6,7 @@
 #include "insetwidgetitem.h"
 #include "itemeventcombobox.h"
 #include "numbertext.h"
+#include "samplingrates.h"
 #include "templateloader.h"
 
 #include <QGridLayout>
@@ -38,7 +39,7 @@ CustomizedFilterPanel::CustomizedFilterPanel(Options& options) : options(options
     configEntries = std::make_shared<ConfigurationEntries>();
     // The first entry added selects itself, which loads the soft preset of 44100 and tests
     // the impulse responses.
-    initializeSamplingRates();
+    initializeSamplingRates(*getCboSamplingRate());
     getSldLowFrequencyStrength()->setValue(0);
     getSldMidFrequencyStrength()->setValue(0);
     getSldHighFrequencyStrength()->setValue(0);
@@ -165,14 +166,6 @@ void CustomizedFilterPanel::initialize() {
                         {2, 7, centre, none});
     platform::addToGrid(*layout, label(lblStatus, "lblStatus", "Status:"),
                         {0, 12, west, platform::insets(5, 5, 5, 5), 3});
-}
-
-void CustomizedFilterPanel::initializeSamplingRates() {
-    platform::ItemEventComboBox* rates = getCboSamplingRate();
-    rates->removeAllItems();
-    for (const SamplingRate rate : allSamplingRates) {
-        rates->addItem(samplingRateText(rate));
-    }
 }
 
 void CustomizedFilterPanel::samplingRateChanged(const platform::ItemEvent& /*event*/) {

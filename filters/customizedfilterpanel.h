@@ -51,7 +51,6 @@ public:
 
 private:
     void initialize();
-    void initializeSamplingRates();
     void enableDisablePanel();
     void runDRC();
     void samplingRateChanged(const platform::ItemEvent& event);

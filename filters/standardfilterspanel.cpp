@@ -5,6 +5,7 @@
 #include "insetwidgetitem.h"
 #include "itemeventcombobox.h"
 #include "modaldialog.h"
+#include "samplingrates.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -93,7 +94,7 @@ StandardFiltersPanel::StandardFiltersPanel(Options& options) : options(options) 
     initialize();
     // Only now that the settings are held: the first rate's selection tests for its
     // impulse responses with them.
-    initializeSamplingRates();
+    initializeSamplingRates(*getCboSamplingRate());
     initializeMicCompensation();
 }
 
@@ -143,14 +144,6 @@ void StandardFiltersPanel::initialize() {
     addToGrid(*layout, lblStatus, {0, 13, west, around, 2});
 
     runtimeInstance = this;
-}
-
-void StandardFiltersPanel::initializeSamplingRates() {
-    platform::ItemEventComboBox* rates = getCboSamplingRate();
-    rates->removeAllItems();
-    for (const SamplingRate rate : allSamplingRates) {
-        rates->addItem(samplingRateText(rate));
-    }
 }
 
 void StandardFiltersPanel::initializeMicCompensation() {

@@ -44,7 +44,6 @@ private:
     class GenerateFiltersListener;
 
     void initialize();
-    void initializeSamplingRates();
     void initializeMicCompensation();
     void showMicCompensation(const miccalibration::Controls& controls);
     /// The impulse-response test for the selected rate decides the button's state.
