@@ -3,9 +3,9 @@
 #include "configurationentries.h"
 #include "customizedfilterpanel.h"
 #include "failurereport.h"
+#include "insetwidgetitem.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -23,19 +23,8 @@ void TemplateLoader::initialize() {
     lblLoadTemplate->setObjectName(QStringLiteral("lblLoadTemplate"));
     lblLoadTemplate->setText(QStringLiteral("Load template: "));
     resize(340, 30);
-    auto* layout = new QGridLayout(this);
-    // Cells with the plain defaults: no weights, no fill, no insets, centred.
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(lblLoadTemplate, 0, 0, Qt::AlignCenter);
-    layout->addWidget(getRdoMinimal(), 0, 1, Qt::AlignCenter);
-    layout->addWidget(getRdoSoft(), 0, 2, Qt::AlignCenter);
-    layout->addWidget(getRdoNormal(), 0, 3, Qt::AlignCenter);
-    layout->addWidget(getRdoStrong(), 0, 4, Qt::AlignCenter);
-    btnGrpTypes->addButton(getRdoMinimal());
-    btnGrpTypes->addButton(getRdoSoft());
-    btnGrpTypes->addButton(getRdoNormal());
-    btnGrpTypes->addButton(getRdoStrong());
+    platform::layOutRadioRow(*this, lblLoadTemplate, *btnGrpTypes,
+                             {getRdoMinimal(), getRdoSoft(), getRdoNormal(), getRdoStrong()});
 }
 
 void TemplateLoader::enable(bool enabled) {

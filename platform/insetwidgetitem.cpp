@@ -1,6 +1,8 @@
 #include "insetwidgetitem.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace platform {
@@ -71,6 +73,18 @@ void addToGrid(QGridLayout& layout, QWidget* child, const GridCell& cell) {
     }
     layout.addItem(new InsetWidgetItem(child, cell.insets), cell.row, cell.column, cell.rows,
                    cell.columns, cell.anchor);
+}
+
+void layOutRadioRow(QWidget& row, QWidget* label, QButtonGroup& group,
+                    const QList<QRadioButton*>& buttons) {
+    auto* layout = new QGridLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(label, 0, 0, Qt::AlignCenter);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        layout->addWidget(buttons[i], 0, int(i) + 1, Qt::AlignCenter);
+        group.addButton(buttons[i]);
+    }
 }
 
 } // namespace platform

@@ -3,7 +3,9 @@
 #include <QMargins>
 #include <QWidgetItem>
 
+class QButtonGroup;
 class QGridLayout;
+class QRadioButton;
 
 namespace platform {
 
@@ -53,5 +55,12 @@ constexpr QMargins insets(int top, int left, int bottom, int right) {
 
 /// Adds the child to the grid in its cell; the grid's widget becomes its parent.
 void addToGrid(QGridLayout& layout, QWidget* child, const GridCell& cell);
+
+/// Lays a label and radio buttons out in the row as a grid-bag layout places children with
+/// the default constraints: one row, a cell each from column 0 in the order given, centred,
+/// without weights, insets or gaps. The buttons join the group in that order, so that at
+/// most one of them is selected.
+void layOutRadioRow(QWidget& row, QWidget* label, QButtonGroup& group,
+                    const QList<QRadioButton*>& buttons);
 
 } // namespace platform

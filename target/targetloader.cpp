@@ -1,9 +1,9 @@
 #include "targetloader.h"
 
+#include "insetwidgetitem.h"
 #include "targetdesignerpanel.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -30,17 +30,9 @@ void TargetLoader::initialize() {
     lblLoadTarget = new QLabel(QStringLiteral("Load Target: "));
     lblLoadTarget->setObjectName(QStringLiteral("lblLoadTarget"));
     resize(440, 30);
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* const controls[] = {lblLoadTarget, getRdoFlat(),     getRdoBK(),       getRdoBK2(),
-                                 getRdoBK3(),   getRdoDeepTilt(), getRdoDeepTilt2()};
-    for (int column = 0; column < 7; ++column) {
-        layout->addWidget(controls[column], 0, column, Qt::AlignCenter);
-    }
-    for (QRadioButton* button : {getRdoFlat(), getRdoBK(), getRdoBK2(), getRdoBK3(),
-                                 getRdoDeepTilt(), getRdoDeepTilt2()}) {
-        getBtnGrpTarget()->addButton(button);
-    }
+    platform::layOutRadioRow(
+        *this, lblLoadTarget, *getBtnGrpTarget(),
+        {getRdoFlat(), getRdoBK(), getRdoBK2(), getRdoBK3(), getRdoDeepTilt(), getRdoDeepTilt2()});
 }
 
 void TargetLoader::setSelectedTarget(TargetNames name) {
