@@ -84,88 +84,71 @@ void CustomizedFilterPanel::initialize() {
     const QMargins slider = platform::insets(10, 10, 10, 10);
     const QMargins value = platform::insets(0, 10, 10, 10);
     const QMargins none = platform::insets(0, 0, 0, 0);
-    platform::addToGrid(*layout,
-                        label(lblLowFrequencyStrength, "lblLowFrequencyStrength",
-                              "Low Frequency Correction Strength"),
-                        {0, 2, south, title});
-    platform::addToGrid(*layout,
-                        label(lblMidFrequencyStrength, "lblMidFrequencyStrength",
-                              "Mid Frequency Correction Strength"),
-                        {1, 2, south, title});
-    platform::addToGrid(*layout,
-                        label(lblHighFrequencyStrength, "lblHighFrequencyStrength",
-                              "High Frequency Correction Strength"),
-                        {2, 2, south, title});
-    platform::addToGrid(*layout, getSldLowFrequencyStrength(), {0, 3, north, slider});
-    platform::addToGrid(*layout, getSldMidFrequencyStrength(), {1, 3, north, slider});
-    platform::addToGrid(*layout, getSldHighFrequencyStrength(), {2, 3, north, slider});
-    platform::addToGrid(*layout, label(lblLowFrequencyValue, "lblLowFrequencyValue", "%"),
-                        {0, 4, north, value});
-    platform::addToGrid(
-        *layout, informationLabel(lblMpUpperWindow, "lblMpUpperWindow", "Min Phase upper window: "),
-        {2, 5, centre, none});
-    platform::addToGrid(
-        *layout,
-        informationLabel(lblMpWindowExponent, "lblMpWindowExponent", "Min phase window exponent:"),
-        {1, 5, centre, none});
-    platform::addToGrid(*layout,
-                        label(lblLowFrequencyPreEchoControl, "lblLowFrequencyPreEchoControl",
-                              "Low Frequency Pre-Echo Control"),
-                        {0, 8, south, title});
-    platform::addToGrid(*layout, label(lblMidFrequencyValue, "lblMidFrequencyValue", "%"),
-                        {1, 4, north, value});
-    platform::addToGrid(
-        *layout, informationLabel(lblMpLowerWindow, "lblMpLowerWindow", "Min phase lower window:"),
-        {0, 5, centre, none});
-    platform::addToGrid(
-        *layout,
-        informationLabel(lblEpLowerWindow, "lblEpLowerWindow", "Excess phase lower window:"),
-        {0, 6, centre, none});
-    platform::addToGrid(*layout, getSldLowFrequencyPreEchoControlStrength(), {0, 9, north, slider});
-    platform::addToGrid(*layout, label(lblHighFrequencyValue, "lblHighFrequencyValue", "%"),
-                        {2, 4, north, value});
-    platform::addToGrid(*layout,
-                        informationLabel(lblEpWindowExponent, "lblEpWindowExponent",
-                                         "Excess phase window exponent:"),
-                        {1, 6, centre, none});
-    platform::addToGrid(*layout,
-                        informationLabel(lblRtWindowExponent, "lblRtWindowExponent",
-                                         "Ringing truncation window exponent:"),
-                        {1, 7, centre, none});
-    platform::addToGrid(*layout, getBtnGenerateCustomFilter(), {2, 11, centre, slider});
-    platform::addToGrid(*layout,
-                        label(lblLowFrequencyPreEchoValue, "lblLowFrequencyPreEchoValue", "%"),
-                        {0, 10, centre, value});
-    platform::addToGrid(
-        *layout,
-        informationLabel(lblEpUpperWindow, "lblEpUpperWindow", "Excess phase upper window:"),
-        {2, 6, centre, none});
-    // The rate list alone fills its cell, and only in height.
-    platform::addToGrid(*layout, getCboSamplingRate(), {0, 1, Qt::AlignLeft, none});
-    platform::addToGrid(*layout, label(lblSamplingRate, "lblSamplingRate", "Sampling Rate"),
-                        {0, 0, west, none});
-    platform::addToGrid(*layout, getTemplateLoader(), {0, 11, west, none, 2});
-    platform::addToGrid(*layout,
-                        label(lblMidFrequencyPreEchoControl, "lblMidFrequencyPreEchoControl",
-                              "Mid Frequency Pre-Echo Control"),
-                        {1, 8, south, title});
-    platform::addToGrid(*layout, getSldMidFrequencyPreEchoControlStrength(), {1, 9, north, slider});
-    platform::addToGrid(*layout,
-                        label(lblMidFrequencyPreEchoValue, "lblMidFrequencyPreEchoValue", "%"),
-                        {1, 10, centre, value});
-    platform::addToGrid(
-        *layout, label(lblMaxCorrectionBoost, "lblMaxCorrectionBoost", "Maximum Correction Boost"),
-        {2, 8, south, title});
-    platform::addToGrid(*layout, getSldMaxCorrectionBoost(), {2, 9, centre, slider});
-    platform::addToGrid(*layout,
-                        label(lblMaxCorrectionBoostValue, "lblMaxCorrectionBoostValue", "dB"),
-                        {2, 10, north, value});
-    platform::addToGrid(*layout,
-                        informationLabel(lblPeakLimitingMaxGain, "lblPeakLimitingMaxGain",
-                                         "Peak limiting max gain:"),
-                        {2, 7, centre, none});
-    platform::addToGrid(*layout, label(lblStatus, "lblStatus", "Status:"),
-                        {0, 12, west, platform::insets(5, 5, 5, 5), 3});
+    // The children in the order they are added, which is also the order the keyboard's focus
+    // follows; each is made as its row is reached. Cells are column, row, anchor, insets and
+    // the columns spanned.
+    const std::pair<QWidget*, platform::GridCell> children[] = {
+        {label(lblLowFrequencyStrength, "lblLowFrequencyStrength",
+               "Low Frequency Correction Strength"),
+         {0, 2, south, title}},
+        {label(lblMidFrequencyStrength, "lblMidFrequencyStrength",
+               "Mid Frequency Correction Strength"),
+         {1, 2, south, title}},
+        {label(lblHighFrequencyStrength, "lblHighFrequencyStrength",
+               "High Frequency Correction Strength"),
+         {2, 2, south, title}},
+        {getSldLowFrequencyStrength(), {0, 3, north, slider}},
+        {getSldMidFrequencyStrength(), {1, 3, north, slider}},
+        {getSldHighFrequencyStrength(), {2, 3, north, slider}},
+        {label(lblLowFrequencyValue, "lblLowFrequencyValue", "%"), {0, 4, north, value}},
+        {informationLabel(lblMpUpperWindow, "lblMpUpperWindow", "Min Phase upper window: "),
+         {2, 5, centre, none}},
+        {informationLabel(lblMpWindowExponent, "lblMpWindowExponent", "Min phase window exponent:"),
+         {1, 5, centre, none}},
+        {label(lblLowFrequencyPreEchoControl, "lblLowFrequencyPreEchoControl",
+               "Low Frequency Pre-Echo Control"),
+         {0, 8, south, title}},
+        {label(lblMidFrequencyValue, "lblMidFrequencyValue", "%"), {1, 4, north, value}},
+        {informationLabel(lblMpLowerWindow, "lblMpLowerWindow", "Min phase lower window:"),
+         {0, 5, centre, none}},
+        {informationLabel(lblEpLowerWindow, "lblEpLowerWindow", "Excess phase lower window:"),
+         {0, 6, centre, none}},
+        {getSldLowFrequencyPreEchoControlStrength(), {0, 9, north, slider}},
+        {label(lblHighFrequencyValue, "lblHighFrequencyValue", "%"), {2, 4, north, value}},
+        {informationLabel(lblEpWindowExponent, "lblEpWindowExponent",
+                          "Excess phase window exponent:"),
+         {1, 6, centre, none}},
+        {informationLabel(lblRtWindowExponent, "lblRtWindowExponent",
+                          "Ringing truncation window exponent:"),
+         {1, 7, centre, none}},
+        {getBtnGenerateCustomFilter(), {2, 11, centre, slider}},
+        {label(lblLowFrequencyPreEchoValue, "lblLowFrequencyPreEchoValue", "%"),
+         {0, 10, centre, value}},
+        {informationLabel(lblEpUpperWindow, "lblEpUpperWindow", "Excess phase upper window:"),
+         {2, 6, centre, none}},
+        // The rate list alone fills its cell, and only in height.
+        {getCboSamplingRate(), {0, 1, Qt::AlignLeft, none}},
+        {label(lblSamplingRate, "lblSamplingRate", "Sampling Rate"), {0, 0, west, none}},
+        {getTemplateLoader(), {0, 11, west, none, 2}},
+        {label(lblMidFrequencyPreEchoControl, "lblMidFrequencyPreEchoControl",
+               "Mid Frequency Pre-Echo Control"),
+         {1, 8, south, title}},
+        {getSldMidFrequencyPreEchoControlStrength(), {1, 9, north, slider}},
+        {label(lblMidFrequencyPreEchoValue, "lblMidFrequencyPreEchoValue", "%"),
+         {1, 10, centre, value}},
+        {label(lblMaxCorrectionBoost, "lblMaxCorrectionBoost", "Maximum Correction Boost"),
+         {2, 8, south, title}},
+        {getSldMaxCorrectionBoost(), {2, 9, centre, slider}},
+        {label(lblMaxCorrectionBoostValue, "lblMaxCorrectionBoostValue", "dB"),
+         {2, 10, north, value}},
+        {informationLabel(lblPeakLimitingMaxGain, "lblPeakLimitingMaxGain",
+                          "Peak limiting max gain:"),
+         {2, 7, centre, none}},
+        {label(lblStatus, "lblStatus", "Status:"), {0, 12, west, platform::insets(5, 5, 5, 5), 3}},
+    };
+    for (const auto& [child, cell] : children) {
+        platform::addToGrid(*layout, child, cell);
+    }
 }
 
 void CustomizedFilterPanel::samplingRateChanged(const platform::ItemEvent& /*event*/) {
