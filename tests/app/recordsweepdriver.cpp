@@ -5,42 +5,26 @@
 #include "itemeventcombobox.h"
 #include "selectionlist.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-template <typename T> T* named(QWidget* page, const char* name) {
-    T* found = page->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << "no control " << name;
-    return found;
-}
-
-QPoint entryCentre(platform::SelectionList* list, int row) {
-    return list->visualItemRect(list->item(row)).center();
-}
-
-} // namespace
-
 QPushButton* RecordSweepDriver::button(const char* name) const {
-    return named<QPushButton>(page, name);
+    return findControl<QPushButton>(*page, name);
 }
 
 QLabel* RecordSweepDriver::label(const char* name) const {
-    return named<QLabel>(page, name);
+    return findControl<QLabel>(*page, name);
 }
 
 platform::SelectionList* RecordSweepDriver::list(const char* name) const {
-    return named<platform::SelectionList>(page, name);
+    return findControl<platform::SelectionList>(*page, name);
 }
 
 platform::ItemEventComboBox* RecordSweepDriver::comboBox(const char* name) const {
-    return named<platform::ItemEventComboBox>(page, name);
+    return findControl<platform::ItemEventComboBox>(*page, name);
 }
 
 void RecordSweepDriver::press(const char* name) const {
@@ -50,17 +34,17 @@ void RecordSweepDriver::press(const char* name) const {
 void RecordSweepDriver::click(const char* listName, int row, Qt::KeyboardModifiers keys) const {
     platform::SelectionList* target = list(listName);
     ASSERT_LT(row, target->count()) << listName;
-    QTest::mouseClick(target->viewport(), Qt::LeftButton, keys, entryCentre(target, row));
+    QTest::mouseClick(target->viewport(), Qt::LeftButton, keys, itemCentre(target, row));
 }
 
 void RecordSweepDriver::drag(const char* listName, int from, int to) const {
     platform::SelectionList* target = list(listName);
-    QTest::mousePress(target->viewport(), Qt::LeftButton, {}, entryCentre(target, from));
+    QTest::mousePress(target->viewport(), Qt::LeftButton, {}, itemCentre(target, from));
     for (int row = from; row != to;) {
         row += to > from ? 1 : -1;
-        QTest::mouseMove(target->viewport(), entryCentre(target, row));
+        QTest::mouseMove(target->viewport(), itemCentre(target, row));
     }
-    QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, entryCentre(target, to));
+    QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, itemCentre(target, to));
 }
 
 void RecordSweepDriver::choose(const char* comboName, int position) const {

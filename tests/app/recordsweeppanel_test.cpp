@@ -173,7 +173,7 @@ TEST_F(RecordSweepTab, LaysOutItsControlsInTheirCells) {
     ASSERT_EQ(grid->count(), 18);
     for (const auto& c : cells) {
         SCOPED_TRACE(c.name);
-        auto* child = panel->findChild<QWidget*>(c.name);
+        auto* child = findControl<QWidget>(*panel, c.name);
         ASSERT_NE(child, nullptr);
         const int index = grid->indexOf(child);
         ASSERT_GE(index, 0);

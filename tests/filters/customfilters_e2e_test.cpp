@@ -64,8 +64,8 @@ protected:
 
     /// Presses the button and waits for the run's last status.
     static QString generate(QWidget& panel) {
-        auto* button = child<QPushButton>(panel, "btnGenerateCustomFilter");
-        auto* status = child<QLabel>(panel, "lblStatus");
+        auto* button = findControl<QPushButton>(panel, "btnGenerateCustomFilter");
+        auto* status = findControl<QLabel>(panel, "lblStatus");
         QTest::mouseClick(button, Qt::LeftButton);
         // The last status of an earlier run stands until the worker's first call.
         EXPECT_TRUE(waitUntil([&] { return !button->isEnabled(); }, runTimeout));
@@ -88,7 +88,7 @@ protected:
 
 // What follows the label's fixed words, as the user reads it.
 QString shownValue(QWidget& panel, const char* label, const char* words) {
-    const QString text = child<QLabel>(panel, label)->text();
+    const QString text = findControl<QLabel>(panel, label)->text();
     EXPECT_TRUE(text.startsWith(words)) << text.toStdString();
     return text.mid(QString(words).size());
 }
@@ -109,11 +109,13 @@ TEST_F(CustomFiltersEndToEnd, TheWindowMakesAFilterFromTheSlidersAsSet) {
     auto* panel = qobject_cast<CustomizedFilterPanel*>(tabs->currentWidget());
     ASSERT_NE(panel, nullptr);
 
-    QTest::mouseClick(child<QRadioButton>(*panel, "rdoNormal"), Qt::LeftButton);
-    pressKeys(child<QSlider>(*panel, "sldHighFrequencyStrength"), {Qt::Key_PageUp, Qt::Key_PageUp});
-    pressKeys(child<QSlider>(*panel, "sldMaxCorrectionBoost"), {Qt::Key_PageUp, Qt::Key_Right});
-    EXPECT_EQ(child<QLabel>(*panel, "lblHighFrequencyValue")->text(), "42 %");
-    EXPECT_EQ(child<QLabel>(*panel, "lblMaxCorrectionBoostValue")->text(), "7.23 dB");
+    QTest::mouseClick(findControl<QRadioButton>(*panel, "rdoNormal"), Qt::LeftButton);
+    pressKeys(findControl<QSlider>(*panel, "sldHighFrequencyStrength"),
+              {Qt::Key_PageUp, Qt::Key_PageUp});
+    pressKeys(findControl<QSlider>(*panel, "sldMaxCorrectionBoost"),
+              {Qt::Key_PageUp, Qt::Key_Right});
+    EXPECT_EQ(findControl<QLabel>(*panel, "lblHighFrequencyValue")->text(), "42 %");
+    EXPECT_EQ(findControl<QLabel>(*panel, "lblMaxCorrectionBoostValue")->text(), "7.23 dB");
 
     EXPECT_EQ(generate(*panel), "Status: Finished generating filters");
     expectStereoFilter("Stereo44100CUSTOM_1.wav");
@@ -176,7 +178,7 @@ TEST_F(CustomFiltersEndToEnd, ExtremeSliderSettingsMakeFiltersOrReportTheFailure
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < sliderNames.size(); ++i) {
-            child<QSlider>(panel, sliderNames[i])
+            findControl<QSlider>(panel, sliderNames[i])
                 ->setValue(c.positions[static_cast<std::size_t>(i)]);
         }
         ASSERT_EQ(positions(panel), c.positions);

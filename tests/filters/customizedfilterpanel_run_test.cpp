@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 using namespace customtab;
@@ -46,13 +48,13 @@ TEST(CustomTabRun, EachChannelsLineCarriesTheSetAsItIsWhenTheLineIsWritten) {
     } cases[] = {
         {"high slider moved",
          [](QWidget& panel) {
-             pressKeys(child<QSlider>(panel, "sldHighFrequencyStrength"), {Qt::Key_Right});
+             pressKeys(findControl<QSlider>(panel, "sldHighFrequencyStrength"), {Qt::Key_Right});
          },
          "33", "32768"},
         // The tab takes a new set; the run keeps the one it was handed.
         {"strong template loaded",
          [](QWidget& panel) {
-             QTest::mouseClick(child<QRadioButton>(panel, "rdoStrong"), Qt::LeftButton);
+             QTest::mouseClick(findControl<QRadioButton>(panel, "rdoStrong"), Qt::LeftButton);
          },
          "32", "32768"},
     };
@@ -76,8 +78,8 @@ TEST(CustomTabRun, EachChannelsLineCarriesTheSetAsItIsWhenTheLineIsWritten) {
         CustomizedFilterPanel panel(options);
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-        auto* button = child<QPushButton>(panel, "btnGenerateCustomFilter");
-        auto* status = child<QLabel>(panel, "lblStatus");
+        auto* button = findControl<QPushButton>(panel, "btnGenerateCustomFilter");
+        auto* status = findControl<QLabel>(panel, "lblStatus");
         const auto handedOver = panel.currentEntries();
 
         QTest::mouseClick(button, Qt::LeftButton);

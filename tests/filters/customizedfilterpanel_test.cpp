@@ -17,6 +17,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 
@@ -89,7 +91,7 @@ protected:
     static QStringList enabledStates(QWidget& panel, const QStringList& names) {
         QStringList states;
         for (const QString& name : names) {
-            QWidget* control = child<QWidget>(panel, name);
+            QWidget* control = findControl<QWidget>(panel, name);
             states.append(control != nullptr && control->isEnabled() ? name : name + " (disabled)");
         }
         return states;
@@ -104,12 +106,12 @@ protected:
     }
 
     static QString text(QWidget& panel, const char* label) {
-        QLabel* found = child<QLabel>(panel, label);
+        QLabel* found = findControl<QLabel>(panel, label);
         return found != nullptr ? found->text() : QString();
     }
 
     static QString checkedTemplate(QWidget& panel) {
-        QButtonGroup* group = child<QButtonGroup>(panel, "btnGrpTypes");
+        QButtonGroup* group = findControl<QButtonGroup>(panel, "btnGrpTypes");
         return group != nullptr && group->checkedButton() != nullptr
                    ? group->checkedButton()->text()
                    : QString("(none)");
@@ -117,7 +119,7 @@ protected:
 
     /// Chooses the rate with the keyboard: the list is focused and stepped through.
     static void chooseRate(QWidget& panel, const QString& rate) {
-        auto* rates = child<platform::ItemEventComboBox>(panel, "cboSamplingRate");
+        auto* rates = findControl<platform::ItemEventComboBox>(panel, "cboSamplingRate");
         const int target = rates->findText(rate);
         ASSERT_GE(target, 0);
         while (rates->currentIndex() != target) {
@@ -126,7 +128,7 @@ protected:
     }
 
     static void clickTemplate(QWidget& panel, const char* button) {
-        QTest::mouseClick(child<QRadioButton>(panel, button), Qt::LeftButton);
+        QTest::mouseClick(findControl<QRadioButton>(panel, button), Qt::LeftButton);
     }
 
     WorkingFolder work;
@@ -177,7 +179,7 @@ TEST_F(CustomTab, StartsFromTheSoftPresetOf44100AsTheImpulseResponsesAllow) {
         writeImpulseResponses(drc, c.recorded);
         CustomizedFilterPanel panel(startOptions);
 
-        EXPECT_EQ(child<QComboBox>(panel, "cboSamplingRate")->currentText(), "44100");
+        EXPECT_EQ(findControl<QComboBox>(panel, "cboSamplingRate")->currentText(), "44100");
         EXPECT_EQ(positions(panel), c.positions);
         EXPECT_EQ(valuesOf(*panel.currentEntries()),
                   presetWith(FilterType::soft, SamplingRate::_44100, c.changedFromPreset));
@@ -250,7 +252,7 @@ TEST_F(CustomTab, LaysItsChildrenOutInThirteenRowsOfThreeColumns) {
     EXPECT_EQ(grid->count(), 31);
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.name);
-        QWidget* control = child<QWidget>(panel, cell.name);
+        QWidget* control = findControl<QWidget>(panel, cell.name);
         const int index = grid->indexOf(control);
         ASSERT_GE(index, 0);
         int row = 0;
@@ -271,7 +273,7 @@ TEST_F(CustomTab, LaysItsChildrenOutInThirteenRowsOfThreeColumns) {
                   information);
     }
     for (const char* slider : {"sldLowFrequencyStrength", "sldMaxCorrectionBoost"}) {
-        QSlider* found = child<QSlider>(panel, slider);
+        QSlider* found = findControl<QSlider>(panel, slider);
         EXPECT_EQ(found->orientation(), Qt::Horizontal);
         EXPECT_EQ(std::pair(found->minimum(), found->maximum()), std::pair(0, 100));
     }
@@ -282,11 +284,11 @@ TEST_F(CustomTab, RateChangesLoadTheSoftPresetWhileTheRowIsUsable) {
     // event and loads its soft preset at the second.
     recordedAt({"48000"});
     auto panel = shownPanel();
-    EXPECT_FALSE(child<QSlider>(*panel, "sldLowFrequencyStrength")->isEnabled());
+    EXPECT_FALSE(findControl<QSlider>(*panel, "sldLowFrequencyStrength")->isEnabled());
     chooseRate(*panel, "48000");
     ASSERT_EQ(panel->handedOver.size(), 1U);
     EXPECT_EQ(panel->handedOver[0], presetWith(FilterType::soft, SamplingRate::_48000));
-    EXPECT_TRUE(child<QSlider>(*panel, "sldLowFrequencyStrength")->isEnabled());
+    EXPECT_TRUE(findControl<QSlider>(*panel, "sldLowFrequencyStrength")->isEnabled());
     EXPECT_EQ(positions(*panel), std::vector<int>({22, 33, 12, 49, 67, 27}));
 
     // A rate without impulse responses: its preset is loaded at the first event, then the
@@ -340,7 +342,7 @@ TEST_F(CustomTab, StrongAt48000HandsOverAFreshPresetOnEveryClick) {
 TEST_F(CustomTab, TwoLoadsOfOnePresetInARowLeaveItsValuesUnchanged) {
     recordedAt({"44100"});
     auto panel = shownPanel();
-    QSlider* low = child<QSlider>(*panel, "sldLowFrequencyStrength");
+    QSlider* low = findControl<QSlider>(*panel, "sldLowFrequencyStrength");
     pressKeys(low, {Qt::Key_Right, Qt::Key_Right});
     EXPECT_EQ(valuesOf(*panel->currentEntries()).value("MPLowerWindow"), "34877");
 
@@ -361,7 +363,7 @@ TEST_F(CustomTab, TwoLoadsOfOnePresetInARowLeaveItsValuesUnchanged) {
 TEST_F(CustomTab, TheTemplateRowIgnoresErbAndClicksWhileDisabled) {
     recordedAt({"44100"});
     auto panel = shownPanel();
-    auto* row = child<TemplateLoader>(*panel, "templateLoader");
+    auto* row = findControl<TemplateLoader>(*panel, "templateLoader");
     const auto before = panel->currentEntries();
 
     row->setSelectedFilterTemplate(FilterType::erb);
@@ -407,7 +409,7 @@ TEST_F(CustomTab, EnableSwitchesTheTwentySevenControlsOnly) {
 
 TEST_F(CustomTab, GivesTheSelectedRate) {
     auto panel = shownPanel();
-    auto* rates = child<platform::ItemEventComboBox>(*panel, "cboSamplingRate");
+    auto* rates = findControl<platform::ItemEventComboBox>(*panel, "cboSamplingRate");
     EXPECT_EQ(rates->count(), 4);
     const std::pair<const char*, SamplingRate> cases[] = {
         {"88200", SamplingRate::_88200},
@@ -485,7 +487,7 @@ TEST_F(CustomTab, EachSliderWritesItsOwnEntriesAndLabels) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slider);
         auto panel = shownPanel();
-        pressKeys(child<QSlider>(*panel, c.slider), c.keys);
+        pressKeys(findControl<QSlider>(*panel, c.slider), c.keys);
         for (auto it = c.labels.begin(); it != c.labels.end(); ++it) {
             EXPECT_EQ(text(*panel, it.key().toLatin1().constData()), it.value());
         }
@@ -508,7 +510,7 @@ TEST_F(CustomTab, EachSliderWritesItsOwnEntriesAndLabels) {
 
 TEST_F(CustomTab, SlidersWriteAlsoWhileDisabled) {
     auto panel = shownPanel();
-    QSlider* high = child<QSlider>(*panel, "sldHighFrequencyStrength");
+    QSlider* high = findControl<QSlider>(*panel, "sldHighFrequencyStrength");
     ASSERT_FALSE(high->isEnabled());
     high->setValue(10);
     EXPECT_EQ(text(*panel, "lblMpUpperWindow"), "Min phase upper window: 32");
@@ -518,7 +520,7 @@ TEST_F(CustomTab, SlidersWriteAlsoWhileDisabled) {
 TEST_F(CustomTab, ADragWritesEveryPositionOnTheWay) {
     recordedAt({"44100"});
     auto panel = shownPanel();
-    QSlider* high = child<QSlider>(*panel, "sldHighFrequencyStrength");
+    QSlider* high = findControl<QSlider>(*panel, "sldHighFrequencyStrength");
     ASSERT_EQ(high->value(), 10);
     // What the set holds at each position the slider reports, with the button still down.
     QStringList seen;

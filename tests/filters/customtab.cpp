@@ -1,7 +1,11 @@
 #include "customtab.h"
 
+#include "guitest.h"
+
 #include <QSlider>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 
@@ -19,7 +23,7 @@ const QStringList sliderNames{
 std::vector<int> positions(QWidget& panel) {
     std::vector<int> found;
     for (const QString& name : sliderNames) {
-        QSlider* slider = child<QSlider>(panel, name);
+        QSlider* slider = findControl<QSlider>(panel, name);
         found.push_back(slider != nullptr ? slider->value() : -1);
     }
     return found;

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,13 +15,6 @@
 class QSlider;
 
 namespace customtab {
-
-/// A child of the panel found by its object name; fails the test when there is none.
-template <typename T> T* child(QWidget& parent, const QString& name) {
-    T* found = parent.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 /// The six sliders' object names, low, mid, high, low pre-echo, mid pre-echo, boost.
 extern const QStringList sliderNames;

@@ -1,6 +1,7 @@
 // The whole main window on the real DRC 3.2.3 and SoX: a user opens the "Generate Standard
 // Filters" tab, ticks "Soft" only, maybe chooses a microphone calibration file, presses the
 // button and follows the run in the status line until the stereo filter is written.
+#include "guitest.h"
 #include "modaldialog.h"
 #include "options.h"
 #include "standardfilterspanel.h"
@@ -11,6 +12,7 @@
 #include "velmora.h"
 #include "wavfile.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,9 +84,9 @@ TEST(StandardFiltersEndToEnd, ASoftFilterFromTheTab) {
                     dynamic_cast<QFileDialog&>(dialog).selectFile(*calibration);
                     return QDialog::Accepted;
                 });
-            click(control<QCheckBox>(*tab, "chkMicCompensation"));
+            click(findControl<QCheckBox>(*tab, "chkMicCompensation"));
             platform::setModalAnswerer(previous);
-            ASSERT_EQ(control<QLabel>(*tab, "lblMicCompensation")->text(),
+            ASSERT_EQ(findControl<QLabel>(*tab, "lblMicCompensation")->text(),
                       "Mic compensation file: " + *calibration);
             if (c.deletedBeforeTheRun) {
                 ASSERT_TRUE(QFile::remove(*calibration));

@@ -14,6 +14,7 @@
 #include "velmora.h"
 #include "wavfile.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,7 +79,7 @@ TEST(StandardFiltersPanel, ShowsItsRowsTextsAndStartStates) {
     auto* grid = qobject_cast<QGridLayout*>(tab.layout());
     ASSERT_NE(grid, nullptr);
     for (const auto& r : rows) {
-        QWidget* shown = control<QWidget>(tab, r.name);
+        QWidget* shown = findControl<QWidget>(tab, r.name);
         ASSERT_NE(shown, nullptr);
         int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(grid->indexOf(shown), &row, &column, &rowSpan, &columnSpan);
@@ -174,8 +175,8 @@ struct CalibrationLook {
 };
 
 CalibrationLook calibrationLook(QWidget& tab) {
-    QLabel* label = control<QLabel>(tab, "lblMicCompensation");
-    return {control<QCheckBox>(tab, "chkMicCompensation")->isChecked(), label->isEnabled(),
+    QLabel* label = findControl<QLabel>(tab, "lblMicCompensation");
+    return {findControl<QCheckBox>(tab, "chkMicCompensation")->isChecked(), label->isEnabled(),
             label->text()};
 }
 
@@ -267,7 +268,7 @@ TEST(StandardFiltersPanel, TheCalibrationBoxChoosesKeepsOrDropsTheFile) {
             chooser.selectFile(chosen);
             return c.answer;
         });
-        click(control<QCheckBox>(tab, "chkMicCompensation"));
+        click(findControl<QCheckBox>(tab, "chkMicCompensation"));
         platform::setModalAnswerer(previous);
         EXPECT_EQ(shown, c.answer < 0 ? 0 : 1) << c.what;
         expectLook(tab, c.look, c.what);
@@ -282,7 +283,7 @@ TEST(StandardFiltersPanel, AWorkersCallsReachTheControlsInOrder) {
     Options options;
     StandardFiltersPanel tab(options);
     tab.show();
-    click(control<QCheckBox>(tab, "chkNormal"));
+    click(findControl<QCheckBox>(tab, "chkNormal"));
     GuiThreadPanel forWorker(tab, static_cast<StandardFilterRunPanel&>(tab));
 
     // After each call, the state the GUI thread shows.
@@ -372,7 +373,7 @@ TEST_F(StandardTabRun, ATypeUntickedDuringTheRunIsSkipped) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return status(*tab)->text().startsWith("Status: Generating left channel soft"); },
         30000));
-    click(control<QCheckBox>(*tab, "chkStrong"));
+    click(findControl<QCheckBox>(*tab, "chkStrong"));
     waitForRuns(*tab, 60000);
     EXPECT_EQ(filters(), QStringList({"Stereo44100SOFT.wav"}));
     EXPECT_EQ(status(*tab)->text(), "Status: Finished generating filters");
@@ -426,7 +427,7 @@ TEST_F(StandardTabRun, ACalibrationFileNameReachesDrcUnchanged) {
         dynamic_cast<QFileDialog&>(dialog).selectFile(chosen);
         return QDialog::Accepted;
     });
-    click(control<QCheckBox>(*tab, "chkMicCompensation"));
+    click(findControl<QCheckBox>(*tab, "chkMicCompensation"));
     platform::setModalAnswerer(previous);
     tickOnly(*tab, {"chkSoft"});
     click(button(*tab));
@@ -456,7 +457,7 @@ TEST_F(StandardTabRun, ACalibrationFileWithABackslashInItsNameIsRefused) {
                                 " holds a double quote, a line break or a backslash in a name";
     {
         Capture err(std::cerr);
-        click(control<QCheckBox>(*tab, "chkMicCompensation"));
+        click(findControl<QCheckBox>(*tab, "chkMicCompensation"));
         EXPECT_NE(err.text().find(refusal), std::string::npos) << err.text();
     }
     platform::setModalAnswerer(previous);

@@ -4,6 +4,7 @@
 #include "testfolder.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -27,7 +28,7 @@ void click(QWidget* widget) {
 
 void tickOnly(QWidget& tab, const QStringList& boxes) {
     for (const char* name : {"chkERB", "chkMinimal", "chkSoft", "chkNormal", "chkStrong"}) {
-        QCheckBox* box = control<QCheckBox>(tab, name);
+        QCheckBox* box = findControl<QCheckBox>(tab, name);
         if (box->isChecked() != boxes.contains(QLatin1String(name))) {
             click(box);
         }

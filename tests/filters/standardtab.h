@@ -1,11 +1,11 @@
 #pragma once
 
 #include "fakedrc.h"
+#include "guitest.h"
 
 // What the tests of the "Generate Standard Filters" tab share: its controls by name, a
 // user's choice of a rate, the status lines a run shows, and a stand-in for DRC.
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QObject>
@@ -13,27 +13,16 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 namespace standardtab {
 
-/// The tab's control of that name; fails the test when there is none.
-template <typename Control> Control* control(QWidget& tab, const char* name) {
-    auto* found = tab.findChild<Control*>(QLatin1String(name));
-    if (found == nullptr) {
-        ADD_FAILURE() << "no control " << name;
-    }
-    return found;
-}
-
 inline QPushButton* button(QWidget& tab) {
-    return control<QPushButton>(tab, "btnGenerateFilters");
+    return findControl<QPushButton>(tab, "btnGenerateFilters");
 }
 inline QLabel* status(QWidget& tab) {
-    return control<QLabel>(tab, "lblStatus");
+    return findControl<QLabel>(tab, "lblStatus");
 }
 inline QComboBox* rates(QWidget& tab) {
-    return control<QComboBox>(tab, "cboSamplingRate");
+    return findControl<QComboBox>(tab, "cboSamplingRate");
 }
 
 /// Opens the rate list and clicks the rate, as a user does; the rate already chosen

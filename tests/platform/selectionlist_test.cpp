@@ -35,19 +35,17 @@ public:
         });
     }
 
-    QPoint at(int row) { return list.visualItemRect(list.item(row)).center(); }
-
     void click(int row, Qt::KeyboardModifiers keys = {}) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, at(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, itemCentre(&list, row));
     }
 
     void drag(int from, int to) {
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at(from));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, itemCentre(&list, from));
         for (int row = from; row != to;) {
             row += to > from ? 1 : -1;
-            QTest::mouseMove(list.viewport(), at(row));
+            QTest::mouseMove(list.viewport(), itemCentre(&list, row));
         }
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at(to));
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, itemCentre(&list, to));
     }
 
     std::vector<int> selectedRows() const {
@@ -156,13 +154,13 @@ TEST_F(ListSelection, EveryCompletedChangeIsReportedOnceAsFinal) {
 }
 
 TEST_F(ListSelection, ADragSaysItIsStillAdjustingUntilTheRelease) {
-    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at(1));
-    QTest::mouseMove(list.viewport(), at(2));
-    QTest::mouseMove(list.viewport(), at(3));
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, itemCentre(&list, 1));
+    QTest::mouseMove(list.viewport(), itemCentre(&list, 2));
+    QTest::mouseMove(list.viewport(), itemCentre(&list, 3));
     EXPECT_TRUE(list.valueIsAdjusting());
     EXPECT_EQ(reports.back(), "adjusting 1");
     const std::size_t beforeRelease = reports.size();
-    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at(3));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, itemCentre(&list, 3));
     EXPECT_EQ(reports.size(), beforeRelease + 1);
     EXPECT_EQ(reports.back(), "final 1");
 }

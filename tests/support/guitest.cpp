@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -52,6 +53,10 @@ void chooseWithMouse(QComboBox* box, int position) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       entry.intersected(view->viewport()->rect()).center());
     EXPECT_FALSE(view->window()->isVisible());
+}
+
+QPoint itemCentre(const QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).center();
 }
 
 void PrintTo(const QString& text, std::ostream* stream) {

@@ -1,9 +1,28 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 class QComboBox;
+class QListWidget;
 class QTextBrowser;
+
+/// The control of that objectName among the children of parent, at any depth. Fails the
+/// test, naming the control, when there is none of that name and type, and returns nullptr.
+template <typename T> T* findControl(QWidget& parent, const QString& name) {
+    T* found = parent.findChild<T*>(name);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no control " << name.toStdString();
+    }
+    return found;
+}
+
+/// Where a click on the entry at that row lands: its middle, in the coordinates of the
+/// list's viewport, which is what receives the mouse.
+QPoint itemCentre(const QListWidget* list, int row);
 
 /// Chooses an entry of a combo box as a user does: a click opens its list, a click on the
 /// entry chooses it. Fails the test when the list does not close.

@@ -71,15 +71,15 @@ TEST(EditedTarget, IsSavedAtExitAndShownAtTheNextStart) {
         Velmora window;
         window.findChild<QTabWidget*>()->setCurrentIndex(1);
         window.show();
-        auto* graph = window.findChild<TargetDesigner*>("targetDesigner");
+        auto* graph = findControl<TargetDesigner>(window, "targetDesigner");
         ASSERT_NE(graph, nullptr);
         if (start == 1) {
             // A first start shows Flat, selected, and the click edits it.
-            EXPECT_TRUE(window.findChild<QRadioButton*>("rdoFlat")->isChecked());
+            EXPECT_TRUE(findControl<QRadioButton>(window, "rdoFlat")->isChecked());
             clickTheGraph(graph);
         } else {
             // The next start shows the stored curve as it is, with no target selected.
-            auto* row = window.findChild<QWidget*>("targetLoader");
+            auto* row = findControl<QWidget>(window, "targetLoader");
             ASSERT_NE(row, nullptr);
             for (QRadioButton* button : row->findChildren<QRadioButton*>()) {
                 EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();

@@ -60,8 +60,8 @@ protected:
         graph()->repaint();
     }
 
-    TargetDesigner* graph() const { return panel->findChild<TargetDesigner*>("targetDesigner"); }
-    QRadioButton* button(const char* name) const { return panel->findChild<QRadioButton*>(name); }
+    TargetDesigner* graph() const { return findControl<TargetDesigner>(*panel, "targetDesigner"); }
+    QRadioButton* button(const char* name) const { return findControl<QRadioButton>(*panel, name); }
 
     QStringList selected() const {
         QStringList names;
@@ -106,13 +106,13 @@ TEST_F(TargetPage, AStoredCurveIsShownUnchangedWithNoButtonSelected) {
 
 TEST_F(TargetPage, TheRowOffersTheSixTargetsInOneExclusiveGroup) {
     build();
-    auto* row = panel->findChild<TargetLoader*>("targetLoader");
+    auto* row = findControl<TargetLoader>(*panel, "targetLoader");
     ASSERT_NE(row, nullptr);
     auto* grid = qobject_cast<QGridLayout*>(row->layout());
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->itemAtPosition(0, 0)->widget(), row->findChild<QLabel*>("lblLoadTarget"));
-    EXPECT_EQ(row->findChild<QLabel*>("lblLoadTarget")->text(), "Load Target: ");
-    auto* group = row->findChild<QButtonGroup*>("btnGrpTarget");
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->widget(), findControl<QLabel>(*row, "lblLoadTarget"));
+    EXPECT_EQ(findControl<QLabel>(*row, "lblLoadTarget")->text(), "Load Target: ");
+    auto* group = findControl<QButtonGroup>(*row, "btnGrpTarget");
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->exclusive());
     for (int column = 1; column <= 6; ++column) {
