@@ -38,13 +38,7 @@ void RecordSweepDriver::click(const char* listName, int row, Qt::KeyboardModifie
 }
 
 void RecordSweepDriver::drag(const char* listName, int from, int to) const {
-    platform::SelectionList* target = list(listName);
-    QTest::mousePress(target->viewport(), Qt::LeftButton, {}, itemCentre(target, from));
-    for (int row = from; row != to;) {
-        row += to > from ? 1 : -1;
-        QTest::mouseMove(target->viewport(), itemCentre(target, row));
-    }
-    QTest::mouseRelease(target->viewport(), Qt::LeftButton, {}, itemCentre(target, to));
+    dragAcross(list(listName), from, to);
 }
 
 void RecordSweepDriver::choose(const char* comboName, int position) const {

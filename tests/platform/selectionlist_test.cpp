@@ -39,14 +39,7 @@ public:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, itemCentre(&list, row));
     }
 
-    void drag(int from, int to) {
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, itemCentre(&list, from));
-        for (int row = from; row != to;) {
-            row += to > from ? 1 : -1;
-            QTest::mouseMove(list.viewport(), itemCentre(&list, row));
-        }
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, itemCentre(&list, to));
-    }
+    void drag(int from, int to) { dragAcross(&list, from, to); }
 
     std::vector<int> selectedRows() const {
         std::vector<int> rows;

@@ -59,6 +59,15 @@ QPoint itemCentre(const QListWidget* list, int row) {
     return list->visualItemRect(list->item(row)).center();
 }
 
+void dragAcross(QListWidget* list, int from, int to) {
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, itemCentre(list, from));
+    for (int row = from; row != to;) {
+        row += to > from ? 1 : -1;
+        QTest::mouseMove(list->viewport(), itemCentre(list, row));
+    }
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, itemCentre(list, to));
+}
+
 void PrintTo(const QString& text, std::ostream* stream) {
     *stream << '"' << text.toStdString() << '"';
 }

@@ -24,6 +24,10 @@ template <typename T> T* findControl(QWidget& parent, const QString& name) {
 /// list's viewport, which is what receives the mouse.
 QPoint itemCentre(const QListWidget* list, int row);
 
+/// Drags across a list as a user does: presses on the entry at one row, moves over every
+/// entry on the way to another and releases there.
+void dragAcross(QListWidget* list, int from, int to);
+
 /// Chooses an entry of a combo box as a user does: a click opens its list, a click on the
 /// entry chooses it. Fails the test when the list does not close.
 void chooseWithMouse(QComboBox* box, int position);
