@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <iostream>
+#include <string>
 
 namespace platform {
 
@@ -30,26 +31,30 @@ bool fitsOnCommandLine(const QString& pathText) {
            !pathText.contains(QLatin1Char('\n'));
 }
 
-void requireFitsOnCommandLine(const QString& pathText) {
-    if (fitsOnCommandLine(pathText)) {
-        return;
-    }
+namespace {
+
+std::string refusal(const QString& pathText) {
     // The path is shown on one line, its line breaks written as \r and \n.
     QString shown = pathText;
     shown.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    throw UnfitPathError(
-        QStringLiteral("The path %1 holds a double quote, a line break or a backslash in a name, "
-                       "which no command line can carry: nothing is run with it.")
-            .arg(shown)
-            .toStdString());
+    return QStringLiteral("The path %1 holds a double quote, a line break or a backslash in a "
+                          "name, which no command line can carry: nothing is run with it.")
+        .arg(shown)
+        .toStdString();
+}
+
+} // namespace
+
+void requireFitsOnCommandLine(const QString& pathText) {
+    if (!fitsOnCommandLine(pathText)) {
+        throw UnfitPathError(refusal(pathText));
+    }
 }
 
 void warnUnlessFitsOnCommandLine(const QString& pathText) {
-    try {
-        requireFitsOnCommandLine(pathText);
-    } catch (const UnfitPathError& unfit) {
-        std::cerr << unfit.what() << std::endl;
+    if (!fitsOnCommandLine(pathText)) {
+        std::cerr << refusal(pathText) << std::endl;
     }
 }
 

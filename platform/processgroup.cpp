@@ -3,13 +3,13 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <set>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <unistd.h>
 #endif
 
